@@ -1,0 +1,16 @@
+# Script: fails when a source below FOLDERS includes a project header from outside the VISIBLE folders.
+cmake_minimum_required(VERSION 3.25)
+
+foreach(folder IN LISTS FOLDERS)
+  file(GLOB_RECURSE sources ${folder}/*.cpp ${folder}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} includes REGEX "^#include \"[^\"]*/")
+    foreach(include IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^/]*)/.*" "\\1" layer "${include}")
+      if(NOT layer IN_LIST VISIBLE)
+        message(SEND_ERROR "${source}: ${folder}/ may not include from ${layer}/")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
