@@ -143,6 +143,38 @@ class Ban {
   bool isObstruction(Xy from, Xy to) const;
   bool isObstructionAnyKoma(int x, int y) const;
 
+  // Features for judging a position (BanValue.cpp). A piece that is not on the board gives false or an empty list.
+
+  /// One move to each square that the piece can go to, whatever that means for its king or its pawn files.
+  MoveList getAbleHandsByKomaWithoutFinPoanForValue(const Koma* koma) const;
+  /// Attacked and not defended.
+  bool isFreeByKoma(const Koma& koma) const;
+  bool isFreeByKn(int kn) const { return isFreeByKoma(getKomaByKn(kn)); }
+  /// Attacked by a piece of no higher kind.
+  bool isGetedByKoma(const Koma& koma) const;
+  /// More attackers than defenders.
+  bool isCountLoseByKoma(const Koma& koma) const;
+  /// Free, or attacked by a cheaper piece that is at most a gold.
+  bool isPreFreeByKoma(const Koma& koma) const;
+  /// The own pieces that it defends.
+  KomaList getDefensedKoma(const Koma& koma) const;
+  /// The enemy pieces that it attacks, pawns left out.
+  KomaList getAttackedKoma(const Koma& koma) const;
+  bool isAttack(const Koma& koma) const { return !getAttackedKoma(koma).empty(); }
+  /// Whether, after a drop, this piece is no pawn, attacks nothing and stands over two files from its own king.
+  bool isNotAttackKing(const Koma& koma) const;
+  /// Whether it is a pawn, lance or knight that has reached or passed the rank of the king of the side to move.
+  bool isPlaceBackGyoku(const Koma& koma) const;
+  std::vector<Xy> getPromotionXyByKoma(const Koma& koma) const;
+  /// Whether it can promote on a square that no enemy piece covers now.
+  bool isFreePromotion(const Koma& koma) const;
+  /// 1 to 4, by how many pawns have left the ranks where pawns start.
+  int getValuesKeyForProgress() const;
+  /// 1 to 3, by the files between the kings; 0 when one is out of play.
+  int getValuesKeyForTactics() const;
+  /// Those two digits.
+  std::string getValuesKey() const;
+
  private:
   /// Pieces `first` to `last`, both included.
   std::span<const Koma> pieces(int first, int last) const { return std::span(komas).subspan(first, last - first + 1); }

@@ -72,6 +72,16 @@ bool isNifuByCsvAndBAndXyxyn(std::string_view csv, int b, Xyxyn xyxyn);
 /// Whether the move mates.
 bool isCheckmateByCsvAndTcAndXyxynForFinPoan(std::string_view csv, int tc, Xyxyn xyxyn);
 
+// Judging a position (ShogiUtilValue.cpp).
+
+/// Plays out the captures on the piece's square, lowest kind first. True when the side to move makes the last one.
+bool isCountLoseByKoma(const Ban& ban, const Koma& koma);
+/// The score when `b` resigns.
+int getToryoValueByB(int b);
+/// The entries of one owner: without the pieces in hand from a board, with them from a string.
+std::string getMineCsvByBanAndB(const Ban& ban, int b);
+std::string getMineCsvByCsvAndB(std::string_view csv, int b);
+
 // Transforms (ShogiUtilTransform.cpp). "LR" mirrors the files; "SG" mirrors the ranks and exchanges the owners.
 // A piece in hand or out of play stays where it is.
 
