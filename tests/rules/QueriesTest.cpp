@@ -1,0 +1,31 @@
+#include "rules/Queries.h"
+
+#include <gmock/gmock.h>
+
+#include "comshogi/ShogiConst.h"
+
+namespace solvane {
+namespace {
+
+const std::string kProblem(ShogiConst::TUME_CSV);
+const std::string kPawnOn53 = "5301" + kProblem.substr(4);
+
+TEST(Queries, AnswerInOneLine) {
+  EXPECT_EQ(rules::answer("moves " + kPawnOn53 + " 1"), "53520 53521");
+  EXPECT_EQ(rules::answer("checks  " + kPawnOn53 + " 1\r"), "53520 53521");
+  EXPECT_EQ(rules::answer("checks " + kPawnOn53 + " 2"), "");
+  EXPECT_EQ(rules::answer("perft " + std::string(ShogiConst::DEFAULT_CSV) + " 1 2"), "900");
+}
+
+TEST(Queries, RefuseWhatTheyCannotRead) {
+  const std::string lines[] = {"",
+                               "best " + kProblem + " 1",
+                               "moves " + kProblem,
+                               "moves 5111_ 1",
+                               "moves " + kProblem + " 3",
+                               "perft " + kProblem + " 1 -1"};
+  for (const std::string& line : lines) EXPECT_THAT(rules::answer(line), testing::StartsWith("error: ")) << line;
+}
+
+}  // namespace
+}  // namespace solvane
