@@ -28,7 +28,7 @@ MoveSieve::MoveSieve(const Ban& ban) : b_(ban.b) {
 }
 
 /// False for a piece that the sieve cannot handle.
-bool MoveSieve::place(const Koma& koma) {
+inline bool MoveSieve::place(const Koma& koma) {
   const bool isOwnPawn = koma.b == b_ && koma.kkn == KOMA_KIND_FU && !koma.xybn.isPromoted();
   if (!koma.isOnBoard()) {
     hasPawnInHand_ |= isOwnPawn && koma.isKomadai();
@@ -59,7 +59,7 @@ void MoveSieve::findLines(Side& side, const Side& enemy) const {
 }
 
 /// Where the piece may end up, given that its table has the move and its path is clear.
-SquareSet MoveSieve::targetsOf(const Koma& koma) const {
+inline SquareSet MoveSieve::targetsOf(const Koma& koma) const {
   const int from = koma.isOnBoard() ? squareIndex(koma.xy()) : kNone;
   if (from != kNone && from == mover_.king) return kingTargets(koma);
 
@@ -104,10 +104,11 @@ SquareSet MoveSieve::discoveringTargets(int from) const {
 
 template <class Keep>
 void MoveSieve::add(const Koma& koma, const SquareSet& targets, MoveList& moves, Keep keep) const {
-  if (targets.none()) return;
+  const MoveList* candidates = moveTables_[koma.kkn - 1].find(koma.xybn);
+  if (!candidates || targets.none()) return;
   const bool slides = koma.isOnBoard() && ShogiUtil::isJumpByKkn(koma.kkn);
   const int from = slides ? squareIndex(koma.xy()) : kNone;
-  for (const Xyxyn& move : koma.getNextMovables()) {
+  for (const Xyxyn& move : *candidates) {
     const int to = squareIndex(move.to());
     if (targets[to] && (!slides || isClear(from, to)) && keep(move, to)) moves.push_back(move);
   }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "comshogi/Ban.h"
+#include "comshogi/KomaConst.h"
 #include "comshogi/Squares.h"
 
 namespace solvane {
@@ -63,6 +64,7 @@ class MoveSieve {
   void add(const Koma& koma, const SquareSet& targets, MoveList& moves, Keep keep) const;
 
   const SquareTables& tables_ = SquareTables::instance();
+  const KomaConst::MoveTables& moveTables_ = KomaConst::nextMovables();
   int b_;
   Side mover_;
   Side enemy_;
