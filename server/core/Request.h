@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/Database.h"
+#include "core/Refusal.h"
+#include "core/Time.h"
+#include "core/Transaction.h"
+#include "util/FormVars.h"
+
+namespace solvane::server {
+
+/// What a handler works with. A reader that meets a missing or malformed value refuses the request.
+struct Request {
+  Database& db;
+  Transaction& transaction;
+  /// When the request arrived.
+  Time now;
+  FormVars form;
+  /// The part of the path that the route's "*" stands for.
+  std::string pathTail;
+  /// The owner of the session key; 0 on a route that needs none.
+  Id userId = 0;
+
+  int number(std::string_view key, int low, int high) const;
+  /// An id or a page: a whole number from 1 up.
+  int positive(std::string_view key) const;
+  int positiveInPath() const;
+  /// An id where 0 stands for none.
+  int idOrZero(std::string_view key) const;
+
+  /// Free text that was percent-encoded before it went into the form.
+  std::string text(std::string_view key, std::size_t maxCharacters) const;
+  /// Free text that went into the form as it was typed.
+  std::string typedText(std::string_view key, std::size_t maxCharacters) const;
+
+  /// Runs slow work, such as a search, while other requests are served, and returns its result. Call it before the
+  /// first write and keep it away from the database. Whatever was read before may have changed afterwards.
+  auto whileOthersRun(auto&& work) {
+    transaction.suspend();
+    auto result = work();
+    transaction.resume();
+    return result;
+  }
+};
+
+}  // namespace solvane::server

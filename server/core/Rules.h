@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "core/Time.h"
+#include "solver/Work.h"
+
+/// Every number of the game that the server decides or enforces.
+namespace solvane::server::rules {
+
+// Levels
+
+constexpr int kMaxLevel = 99;
+
+constexpr int kTagLevel = 3;
+constexpr int kLightLevel = 4;
+constexpr int kEventLevel = 4;
+constexpr int kCreationLevel = 7;
+/// Where the colosseum's four classes open.
+inline constexpr std::array<int, 4> kClassLevels{5, 12, 19, 30};
+
+/// What the first solve of a work earns.
+constexpr int experienceFor(int workLevel) { return 18 + 2 * workLevel; }
+
+/// How many works of the player's own level lead to the next one.
+constexpr int worksToLeave(int level) {
+  if (level < kEventLevel) return 2;
+  if (level == kEventLevel) return 4;
+  return level < Work::kMaxLevel ? 5 : 10;
+}
+
+constexpr int levelAt(int experience) {
+  int level = 1;
+  for (; level < kMaxLevel; ++level) {
+    experience -= worksToLeave(level) * experienceFor(level);
+    if (experience < 0) break;
+  }
+  return level;
+}
+
+// Coins
+
+constexpr int kStartingCoins = 50;
+constexpr int kFirstSolveCoins = 2;
+
+constexpr int kLightPrice = 10;
+/// A light is used up by the first solve of a work, which then has no time rank.
+constexpr int kLightsPerPurchase = 5;
+constexpr int kMaxLights = 99;
+
+// Lists and rankings
+
+/// First place is a victory; the places behind it down to this one are prizes.
+constexpr int kLastPrizeRank = 3;
+constexpr Time kNewWorkAge = 7 * kDay;
+/// The most that the home screen's badge can show.
+constexpr int kMaxNewWorks = 19;
+
+constexpr int kWorksPerPage = 7;
+constexpr int kAuthorsPerPage = 7;
+constexpr int kCommentsPerPage = 8;
+constexpr int kRanksPerPage = 8;
+constexpr int kTagsPerPage = 16;
+constexpr int kTagSlots = 10;
+constexpr int kSearchTags = 4;
+
+// Limits; texts count characters
+
+constexpr std::size_t kMaxBodyBytes = 256 * 1024;
+constexpr std::size_t kMinCredentialLength = 2;
+constexpr std::size_t kMaxCredentialLength = 20;
+constexpr std::size_t kMaxCommentLength = 1000;
+constexpr std::size_t kMaxDescriptionLength = 4000;
+constexpr std::size_t kMaxTagLength = 20;
+constexpr int kMaxStars = 5;
+constexpr int kMaxSolveSeconds = 9999;
+
+}  // namespace solvane::server::rules

@@ -1,0 +1,122 @@
+#include "core/Server.h"
+
+#include <iostream>
+#include <mutex>
+
+#include "core/Rules.h"
+#include "core/Schema.h"
+#include "features/Features.h"
+#include "features/accounts/Credentials.h"
+#include "features/pages/Html.h"
+
+namespace solvane::server {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr int kNotFound = 404;
+constexpr int kMethodNotAllowed = 405;
+constexpr int kServerError = 500;
+
+Server::Response formResponse(const FormVars& reply) {
+  return {kOk, "application/x-www-form-urlencoded", reply.encode()};
+}
+
+Server::Response htmlResponse(int status, std::string html) {
+  return {status, "text/html; charset=utf-8", std::move(html)};
+}
+
+Server::Response errorPage(int status, std::string_view message) {
+  return htmlResponse(status, html::document("ページを表示できません", html::paragraph(message)));
+}
+
+/// The app takes an error status for no reply at all, so its errors travel in a successful response.
+Server::Response errorReply(Refusal refusal) { return formResponse({{"error", static_cast<int>(refusal)}}); }
+
+Server::Response refusalPage(Refusal refusal) {
+  if (refusal == Refusal::BadRequest) return errorPage(kBadRequest, "アプリのボタンから開き直してください。");
+  return errorPage(kForbidden, "アプリでログインしてから開き直してください。");
+}
+
+/// What the pattern's "*" stands for in the path; nothing when they do not match.
+std::optional<std::string_view> match(std::string_view pattern, std::string_view path) {
+  const bool open = pattern.ends_with('*');
+  if (open) pattern.remove_suffix(1);
+  if (open ? !path.starts_with(pattern) : path != pattern) return std::nullopt;
+  return path.substr(pattern.size());
+}
+
+std::filesystem::path databaseIn(const std::filesystem::path& dataDir) {
+  namespace fs = std::filesystem;
+  if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
+  return dataDir / Server::kDatabaseFile;
+}
+
+}  // namespace
+
+struct Server::State {
+  State(const std::filesystem::path& dataDir, Options given) : options(std::move(given)), db(databaseIn(dataDir)) {}
+
+  Response serve(const Route& route, std::string_view pathTail, std::string_view query, std::string_view body) {
+    const bool isPage = std::holds_alternative<PageHandler>(route.handler);
+    try {
+      require(body.size() <= rules::kMaxBodyBytes);
+      FormVars form = required(FormVars::parse(body));
+      if (isPage) form.merge(FormVars::parse(query).value_or(FormVars()));
+      return transact(route, pathTail, std::move(form));
+    } catch (Refusal refusal) {
+      return isPage ? refusalPage(refusal) : errorReply(refusal);
+    } catch (const std::exception& failure) {
+      std::cerr << "solvane-server: " << route.path << " failed: " << failure.what() << '\n';
+      return isPage ? errorPage(kServerError, "サーバーでエラーが起きました。") : errorReply(Refusal::BadRequest);
+    }
+  }
+
+  Response transact(const Route& route, std::string_view pathTail, FormVars form) {
+    Transaction transaction(db, turn);
+    Request request{db, transaction, options.clock(), std::move(form), std::string(pathTail)};
+    if (route.access == Access::LoggedIn) {
+      request.userId = required(sessionOwner(db, request.form.get("session_key")), Refusal::UnknownSession);
+    }
+    const auto* page = std::get_if<PageHandler>(&route.handler);
+    Response response =
+        page ? htmlResponse(kOk, (*page)(request)) : formResponse(std::get<Handler>(route.handler)(request));
+    transaction.commit();
+    return response;
+  }
+
+  const Options options;
+  const std::vector<Feature> features = allFeatures();
+  Database db;
+  std::mutex turn;
+};
+
+Server::Server(const std::filesystem::path& dataDir, Options options)
+    : state_(std::make_unique<State>(dataDir, std::move(options))) {
+  Transaction transaction(state_->db, state_->turn);
+  Installation installation{state_->db, state_->options.clock(), state_->options};
+  migrate(installation, state_->features);
+  transaction.commit();
+}
+
+Server::~Server() = default;
+
+Server::Response Server::handle(std::string_view method, std::string_view target, std::string_view body) {
+  const std::string_view path = target.substr(0, target.find('?'));
+  const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
+  const std::string_view belowBase = path.starts_with(kBasePath) ? path.substr(kBasePath.size()) : "";
+
+  for (const Feature& feature : state_->features) {
+    for (const Route& route : feature.routes) {
+      const auto pathTail = match(route.path, belowBase);
+      if (!pathTail) continue;
+      const bool allowed = method == "POST" || (method == "GET" && std::holds_alternative<PageHandler>(route.handler));
+      if (!allowed) return errorPage(kMethodNotAllowed, "このアドレスはアプリ専用です。");
+      return state_->serve(route, *pathTail, query, body);
+    }
+  }
+  return errorPage(kNotFound, "お探しのページは見つかりませんでした。");
+}
+
+}  // namespace solvane::server

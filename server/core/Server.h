@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Time.h"
+#include "solver/Work.h"
+
+namespace solvane::server {
+
+/// The app server without its socket.
+class Server {
+ public:
+  static constexpr std::string_view kBasePath = "/vlm/";
+  static constexpr std::string_view kDatabaseFile = "solvane.db";
+
+  struct Options {
+    std::function<Time()> clock = systemTime;
+    /// What a new database starts with, in place of data/starter-works.txt.
+    std::optional<std::vector<Work>> starterWorks;
+  };
+
+  struct Response {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+  };
+
+  /// Makes the folder and its database on the first start. Throws when they cannot be used.
+  Server(const std::filesystem::path& dataDir, Options options);
+  ~Server();
+
+  /// Answers one request in one transaction; `target` is a path with its query. Any thread may call it.
+  Response handle(std::string_view method, std::string_view target, std::string_view body);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace solvane::server

@@ -1,0 +1,18 @@
+#include "core/Time.h"
+
+#include <array>
+#include <ctime>
+
+namespace solvane::server {
+
+Time systemTime() { return std::time(nullptr); }
+
+std::string timeText(Time time, const char* format) {
+  const std::time_t seconds = time;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  std::array<char, 64> text{};
+  return {text.data(), std::strftime(text.data(), text.size(), format, &local)};
+}
+
+}  // namespace solvane::server

@@ -1,0 +1,174 @@
+// Guests, registration, login and the change of name and password.
+
+#include <algorithm>
+
+#include "core/Feature.h"
+#include "core/Rules.h"
+#include "features/accounts/Credentials.h"
+#include "features/accounts/User.h"
+#include "features/home/Profile.h"
+#include "util/Text.h"
+
+namespace solvane::server {
+namespace {
+
+constexpr const char* kTables = R"sql(
+  CREATE TABLE users (
+    id INTEGER PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    password_hash TEXT,  -- none for a guest
+    introduction TEXT NOT NULL DEFAULT '',
+    experience INTEGER NOT NULL DEFAULT 0,
+    coins INTEGER NOT NULL DEFAULT 0 CHECK (coins >= 0),
+    lights INTEGER NOT NULL DEFAULT 0 CHECK (lights >= 0),
+    extra_slots INTEGER NOT NULL DEFAULT 0
+  ) STRICT;
+
+  CREATE TABLE sessions (
+    key_hash TEXT PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users
+  ) STRICT, WITHOUT ROWID;
+
+  CREATE TABLE coin_entries (
+    id INTEGER PRIMARY KEY,
+    user_id INTEGER NOT NULL REFERENCES users,
+    amount INTEGER NOT NULL,
+    reason TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+  ) STRICT;
+  CREATE INDEX coin_entries_by_user ON coin_entries (user_id);
+)sql";
+
+enum class LoginCode { RegistrationRefused = 1, Done = 2, NameRefused = 3, NameIsNew = 4 };
+
+/// Sent in place of a session key to ask for a guest account.
+constexpr std::string_view kNewGuestKey = "1";
+constexpr std::string_view kGuestName = "ゲスト";
+constexpr std::string_view kAdminName = "管理人";
+
+/// Counted as the app's form counts: a character beyond the basic plane is two.
+bool hasCredentialLength(std::string_view text) {
+  const auto startsWideCharacter = [](unsigned char byte) { return byte >= 0xF0; };
+  const std::size_t units = characterCount(text) + std::ranges::count_if(text, startsWideCharacter);
+  return units >= rules::kMinCredentialLength && units <= rules::kMaxCredentialLength;
+}
+
+/// The name and the password that were typed into the form.
+struct Entry {
+  explicit Entry(const Request& request)
+      : name(request.text("name", rules::kMaxBodyBytes)), password(request.text("pass", rules::kMaxBodyBytes)) {}
+
+  bool acceptable() const {
+    const auto holds = [this](std::string_view word) { return name.find(word) != std::string::npos; };
+    return hasCredentialLength(name) && hasCredentialLength(password) && !holds(kGuestName) && !holds(kAdminName) &&
+           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+  }
+
+  std::string name;
+  std::string password;
+};
+
+FormVars replyWith(LoginCode code) { return {{"lc", static_cast<int>(code)}}; }
+
+FormVars loggedIn(Request& request, std::string_view key, std::string_view password) {
+  FormVars reply = replyWith(LoginCode::Done);
+  reply.merge(userRecord(request));
+  reply.set("key", key);
+  reply.setText("pass", password);
+  return reply;
+}
+
+/// Makes a guest the sender of the request and returns its key.
+std::string admitGuest(Request& request) {
+  const Id id = request.db.count("SELECT max(id) FROM users") + 1;
+  const std::string name = std::string(kGuestName) + std::to_string(id - kHouseAuthor);
+  request.userId = request.db.insert("INSERT INTO users (id, name) VALUES (?, ?)", id, name);
+  grantCoins(request, rules::kStartingCoins, "はじめてのログイン");
+  return openSession(request.db, id);
+}
+
+/// The hash for the entry's password, unless the entry is unacceptable or another user has its name.
+std::optional<std::string> prepareNaming(Request& request, const Entry& entry) {
+  if (!entry.acceptable()) return std::nullopt;
+  std::string hash = request.whileOthersRun([&] { return hashPassword(entry.password); });
+  if (request.db.exists("SELECT 1 FROM users WHERE name = ? AND id <> ?", entry.name, request.userId)) {
+    return std::nullopt;
+  }
+  return hash;
+}
+
+void giveName(Request& request, const Entry& entry, std::string_view hash) {
+  request.db.run("UPDATE users SET name = ?, password_hash = ? WHERE id = ?", entry.name, hash, request.userId);
+}
+
+FormVars loginJudge(Request& request) {
+  const std::string& key = request.form.get("session_key");
+  if (key == kNewGuestKey) return loggedIn(request, admitGuest(request), "");
+  request.userId = required(sessionOwner(request.db, key), Refusal::UnknownSession);
+  return loggedIn(request, key, "");
+}
+
+FormVars login(Request& request) {
+  const Entry entry(request);
+  if (!entry.acceptable()) return replyWith(LoginCode::NameRefused);
+
+  const auto account =
+      request.db.first<Id, std::string>("SELECT id, password_hash FROM users WHERE name = ?", entry.name);
+  if (!account) {
+    FormVars reply = replyWith(LoginCode::NameIsNew);
+    reply.setText("name", entry.name);
+    reply.setText("pass", entry.password);
+    return reply;
+  }
+  const auto matches = [&] { return passwordMatches(std::get<std::string>(*account), entry.password); };
+  if (!request.whileOthersRun(matches)) return replyWith(LoginCode::NameRefused);
+
+  request.userId = std::get<Id>(*account);
+  return loggedIn(request, openSession(request.db, request.userId), entry.password);
+}
+
+/// A guest who registers keeps the record; anyone else gets a new account.
+FormVars regist(Request& request) {
+  const Entry entry(request);
+  const auto hash = prepareNaming(request, entry);
+  if (!hash) return replyWith(LoginCode::RegistrationRefused);
+
+  std::string key = request.form.get("session_key");
+  const auto sender = sessionOwner(request.db, key);
+  if (sender && request.db.exists("SELECT 1 FROM users WHERE id = ? AND password_hash IS NULL", *sender)) {
+    request.userId = *sender;
+  } else {
+    key = admitGuest(request);
+  }
+  giveName(request, entry, *hash);
+  return loggedIn(request, key, entry.password);
+}
+
+FormVars update(Request& request) {
+  const Entry entry(request);
+  const auto hash = prepareNaming(request, entry);
+  if (!hash) return replyWith(LoginCode::NameRefused);
+  giveName(request, entry, *hash);
+  return loggedIn(request, request.form.get("session_key"), entry.password);
+}
+
+void addHouseAuthor(Installation& installation) {
+  installation.db.run("INSERT INTO users (id, name, introduction) VALUES (?, 'Solvane', ?)", kHouseAuthor,
+                      "アプリに最初から入っている作品の作者です。どの作品もプログラムで作り、"
+                      "詰むことを探索で確かめてあります。やさしいものから順にどうぞ。");
+}
+
+}  // namespace
+
+Feature accountFeature() {
+  return {"accounts",
+          {kTables, addHouseAuthor},
+          {
+              {"logins/loginJudge/", loginJudge, Access::Anyone},
+              {"logins/login/", login, Access::Anyone},
+              {"logins/regist/", regist, Access::Anyone},
+              {"logins/update/", update},
+          }};
+}
+
+}  // namespace solvane::server

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Database.h"
+
+namespace solvane::server {
+
+/// An Argon2id hash with its salt and parameters. Slow on purpose, as is `passwordMatches`.
+std::string hashPassword(std::string_view password);
+bool passwordMatches(const std::string& hash, std::string_view password);
+
+/// Returns a new session key; only its hash is kept. Keys are never withdrawn, so a lost reply locks nobody out.
+std::string openSession(Database& db, Id userId);
+std::optional<Id> sessionOwner(Database& db, std::string_view key);
+
+}  // namespace solvane::server

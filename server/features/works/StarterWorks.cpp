@@ -1,0 +1,25 @@
+// The works that a new database starts with.
+
+#include "core/Feature.h"
+#include "features/accounts/User.h"
+#include "features/works/Catalog.h"
+
+namespace solvane::server {
+
+/// data/starter-works.txt, which the build embeds.
+std::string_view starterWorksText();
+
+namespace {
+
+void publishStarterWorks(Installation& installation) {
+  const auto& given = installation.options.starterWorks;
+  for (const Work& work : given ? *given : readWorks(starterWorksText())) {
+    publishWork(installation.db, kHouseAuthor, work, installation.now);
+  }
+}
+
+}  // namespace
+
+Feature starterFeature() { return {"starter works", {publishStarterWorks}, {}}; }
+
+}  // namespace solvane::server
