@@ -1,0 +1,82 @@
+#include <thread>
+
+#include "core/Request.h"
+#include "core/Schema.h"
+#include "features/Features.h"
+#include "server/Expect.h"
+
+namespace solvane::server {
+namespace {
+
+TEST(Server, EveryRouteOfTheAppButTheLoginsNeedsAKnownKey) {
+  TestServer server;
+  for (const Feature& feature : allFeatures()) {
+    for (const Route& route : feature.routes) {
+      if (!std::holds_alternative<Handler>(route.handler)) continue;
+      if (route.path == "logins/login/" || route.path == "logins/regist/") continue;
+      EXPECT_THAT(server.post(route.path, {{"session_key", "unknown"}}), IsError(1)) << route.path;
+    }
+  }
+}
+
+TEST(Server, RefusesWhatIsNotARequestOfTheApp) {
+  TestServer server;
+  const std::string key = "session_key=" + server.guest().key;
+  const auto handle = [&](auto... request) { return server.server().handle(request...); };
+
+  EXPECT_EQ(handle("POST", "/vlm/users/getFirstInfo/", key + "&stray").body, "error=2");
+  EXPECT_EQ(handle("POST", "/vlm/users/getFirstInfo/", key + "&x=" + std::string(300'000, 'x')).body, "error=2");
+  for (const std::string page : {"", "0", "-1", "1.5", "x", "99999999999"}) {
+    EXPECT_EQ(handle("POST", "/vlm/works/getAllWorkList/" + page, key).body, "error=2") << page;
+  }
+  EXPECT_EQ(handle("GET", "/vlm/users/getFirstInfo/?" + key, "").status, 405);
+  EXPECT_EQ(handle("POST", "/users/getFirstInfo/", key).status, 404);
+  EXPECT_EQ(handle("POST", "/vlm/users/getFirstInfo/more", key).status, 404);
+}
+
+TEST(Server, AFailureHalfwayIsAnErrorAndLeavesNoCharge) {
+  TestServer server;
+  const Player player = server.guest(4);
+  const int coins = player.coins();
+  Database(server.dataDir() / Server::kDatabaseFile)
+      .script("CREATE TRIGGER fail BEFORE UPDATE OF lights ON users BEGIN SELECT raise(ABORT, 'disk full'); END");
+
+  EXPECT_THAT(player.post("abilities/exeLight/"), IsError(2));
+  EXPECT_EQ(player.coins(), coins);
+}
+
+TEST(Server, MigratesOnceAndRefusesANewerDatabase) {
+  TestServer server(sampleWorks(1));
+  server.restart();
+  EXPECT_THAT(server.guest().firstInfo(), Holds({{"wc", 2}}));
+
+  Database db(server.dataDir() / Server::kDatabaseFile);
+  const Server::Options options;
+  Installation installation{db, 0, options};
+  migrate(installation, {{"notes", {"CREATE TABLE notes (text TEXT)"}}});
+  migrate(installation, {{"notes", {"CREATE TABLE notes (text TEXT)", "INSERT INTO notes VALUES ('later')"}}});
+  EXPECT_EQ(db.count("SELECT count(*) FROM notes"), 1);
+  EXPECT_THROW(migrate(installation, {{"notes", {"CREATE TABLE notes (text TEXT)"}}}), std::runtime_error);
+}
+
+TEST(Server, SlowWorkLetsOthersWriteAndCannotSplitATransaction) {
+  Database db(":memory:");
+  db.script("CREATE TABLE notes (text TEXT)");
+  std::mutex turn;
+  Transaction transaction(db, turn);
+  Request request{db, transaction};
+
+  request.whileOthersRun([&] {
+    std::thread([&] {
+      Transaction other(db, turn);
+      db.run("INSERT INTO notes VALUES ('meanwhile')");
+      other.commit();
+    }).join();
+    return true;
+  });
+  EXPECT_EQ(db.run("DELETE FROM notes"), 1);
+  EXPECT_THROW(request.whileOthersRun([] { return true; }), std::logic_error);
+}
+
+}  // namespace
+}  // namespace solvane::server
