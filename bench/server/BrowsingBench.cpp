@@ -39,8 +39,9 @@ void addHistory(Database& db, Id player) {
   int answers = 0;
   const auto answer = [&](Id user, Id work) {
     answers += db.run(R"sql(
-        INSERT OR IGNORE INTO answers (user_id, work_id, seconds, clear_rank, experience, stars, solved_at)
-        SELECT ?1, ?2, ?3, ifnull(max(clear_rank), 0) + 1, 20, 4, ?4 FROM answers WHERE work_id = ?2)sql",
+        INSERT OR IGNORE INTO answers (user_id, work_id, level, seconds, clear_rank, experience, stars, solved_at)
+        SELECT ?1, id, level, ?3, (SELECT ifnull(max(clear_rank), 0) + 1 FROM answers WHERE work_id = ?2), 20, 4, ?4
+        FROM works WHERE id = ?2)sql",
                       user, work, 1 + random() % 600, TestServer::kStart);
   };
 

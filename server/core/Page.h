@@ -12,12 +12,16 @@ namespace solvane::server {
 struct Page {
   /// Page `number` (from 1) of what a SELECT gives. The statement ends with its ORDER BY, if it has one.
   static Page select(Database& db, int number, int size, const std::string& sql, const auto&... args) {
-    const std::int64_t offset = std::int64_t{number - 1} * size;
     // Without the order, SQLite counts the rows and never works out their columns.
     const std::string unordered = sql.substr(0, sql.rfind("ORDER BY"));
-    return {.rows = db.forms(sql + " LIMIT ? OFFSET ?", args..., size, offset),
+    return {.rows = rowsOf(db, number, size, sql, args...),
             .total = db.count("SELECT count(*) FROM (" + unordered + ")", args...),
             .size = size};
+  }
+
+  /// The rows alone, for a list whose length is known in a cheaper way.
+  static std::vector<FormVars> rowsOf(Database& db, int number, int size, const std::string& sql, const auto&... args) {
+    return db.forms(sql + " LIMIT ? OFFSET ?", args..., size, std::int64_t{number - 1} * size);
   }
 
   /// The rows under numbered keys ("id1", "name1", "id2", ...), with the length of the list under `totalKey`.

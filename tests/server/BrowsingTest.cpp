@@ -41,6 +41,8 @@ TEST(Browsing, EachListConditionFindsItsWorksInItsOrder) {
     EXPECT_EQ(join(column(reply, "id"), " "), list.ids);
   }
 
+  EXPECT_THAT(author.post("works/getSearchWorkList2/1", {{"level", 1}}), Holds({{"workcnt", 2}})) << "not the own work";
+
   const FormVars page = player.post("works/getAllWorkList/2");
   EXPECT_THAT(column(page, "ansflg"), ElementsAre("0", "0", "0", "1"));
   EXPECT_THAT(page.row(4),

@@ -38,15 +38,24 @@ LevelRange askedLevels(const Request& request) {
 
 /// Solved works leave this list, which is why the app suggests a reload once a whole page is answered.
 FormVars unsolvedByLevel(Request& request) {
-  const auto [lowest, highest] = askedLevels(request);
-  return workList(request, request.positiveInPath(), kUnsolvedWorks + " AND level BETWEEN ?2 AND ?3 ORDER BY level, id",
-                  request.userId, lowest, highest);
+  const LevelRange levels = askedLevels(request);
+  // Two indexes in the same order are merged and counted far sooner than each work is looked up among the answers.
+  const std::string others = "FROM works WHERE level BETWEEN ?2 AND ?3 AND author_id <> ?1";
+  const std::string answered = "FROM answers WHERE level BETWEEN ?2 AND ?3 AND user_id = ?1";
+  const auto count = [&](const std::string& from) {
+    return request.db.count("SELECT count(*) " + from, request.userId, levels.lowest, levels.highest);
+  };
+  const auto rows =
+      Page::rowsOf(request.db, request.positiveInPath(), rules::kWorksPerPage,
+                   "SELECT level, id " + others + " EXCEPT SELECT level, work_id " + answered + " ORDER BY 1, 2",
+                   request.userId, levels.lowest, levels.highest);
+  return describeWorks(request, {rows, count(others) - count(answered), rules::kWorksPerPage});
 }
 
 FormVars allByLevel(Request& request) {
-  const auto [lowest, highest] = askedLevels(request);
+  const LevelRange levels = askedLevels(request);
   return workList(request, request.positiveInPath(),
-                  "SELECT id FROM works WHERE level BETWEEN ? AND ? ORDER BY level, id", lowest, highest);
+                  "SELECT id FROM works WHERE level BETWEEN ? AND ? ORDER BY level, id", levels.lowest, levels.highest);
 }
 
 /// The number comes as it was typed, so "No.12" finds work 12.

@@ -4,26 +4,32 @@
 #include "core/Rules.h"
 #include "features/accounts/User.h"
 #include "features/home/Profile.h"
-#include "features/works/WorkList.h"
 
 namespace solvane::server {
 namespace {
 
-/// The home screen opens its works without a look at their level, so it is offered only these.
-const std::string kWithinReach = kUnsolvedWorks + " AND level <= ?2";
+/// The works that user ?1 can still earn something from: unanswered, and by someone else.
+const std::string kUnsolved =
+    "SELECT id FROM works WHERE author_id <> ?1"
+    " AND NOT EXISTS (SELECT 1 FROM answers WHERE user_id = ?1 AND work_id = works.id)";
+
+/// The home screen opens its works without a look at their level, so it is offered only these. The "+" keeps SQLite
+/// off the level index, with which it would sort them all before it could stop at the first few.
+const std::string kNewestWithinReach = kUnsolved + " AND +level <= ?2 AND published_at > ?3 ORDER BY id DESC LIMIT ?4";
 
 /// The first of the hardest works within reach; 0 when none is left.
 int recommendedWork(Database& db, const User& user) {
-  return db.count(kWithinReach + " ORDER BY level DESC, id LIMIT 1", user.id, user.level);
+  for (int level = user.level; level >= 1; --level) {
+    if (const auto id = db.first<int>(kUnsolved + " AND level = ?2 ORDER BY id LIMIT 1", user.id, level)) return *id;
+  }
+  return 0;
 }
 
-int newestWork(Database& db, const User& user) {
-  return db.count(kWithinReach + " ORDER BY id DESC LIMIT 1", user.id, user.level);
-}
+int newestWork(Database& db, const User& user) { return db.count(kNewestWithinReach, user.id, user.level, 0, 1); }
 
 int newWorkCount(Database& db, const User& user, Time now) {
-  return db.count("SELECT count(*) FROM (" + kWithinReach + " AND published_at > ?3 LIMIT ?4)", user.id, user.level,
-                  now - rules::kNewWorkAge, rules::kMaxNewWorks);
+  return db.count("SELECT count(*) FROM (" + kNewestWithinReach + ")", user.id, user.level, now - rules::kNewWorkAge,
+                  rules::kMaxNewWorks);
 }
 
 FormVars getFirstInfo(Request& request) {

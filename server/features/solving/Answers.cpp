@@ -18,6 +18,7 @@ constexpr const char* kTables = R"sql(
     id INTEGER PRIMARY KEY,
     user_id INTEGER NOT NULL REFERENCES users,
     work_id INTEGER NOT NULL REFERENCES works,
+    level INTEGER NOT NULL,  -- of the work
     seconds INTEGER,  -- none when a light helped
     clear_rank INTEGER NOT NULL,
     experience INTEGER NOT NULL,
@@ -27,6 +28,8 @@ constexpr const char* kTables = R"sql(
     UNIQUE (work_id, clear_rank)
   ) STRICT;
   CREATE INDEX answers_by_time ON answers (work_id, seconds);
+  CREATE INDEX answers_by_level ON answers (user_id, level, work_id);
+  CREATE INDEX answers_by_user ON answers (user_id);
 
   CREATE TABLE last_reports (  -- the first solve that a player may still send again
     user_id INTEGER PRIMARY KEY REFERENCES users,
@@ -44,8 +47,11 @@ void creditFirstSolve(Request& request, const WorkAccess& work, int seconds) {
   const int clearRank = db.count("SELECT max(clear_rank) FROM answers WHERE work_id = ?", work.id) + 1;
   const int experience = rules::experienceFor(work.level);
 
-  db.run("INSERT INTO answers (user_id, work_id, seconds, clear_rank, experience, solved_at) VALUES (?, ?, ?, ?, ?, ?)",
-         request.userId, work.id, lit ? std::nullopt : std::optional(seconds), clearRank, experience, request.now);
+  db.run(
+      "INSERT INTO answers (user_id, work_id, level, seconds, clear_rank, experience, solved_at)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?)",
+      request.userId, work.id, work.level, lit ? std::nullopt : std::optional(seconds), clearRank, experience,
+      request.now);
   db.run("REPLACE INTO last_reports (user_id, work_id) VALUES (?, ?)", request.userId, work.id);
   grantExperience(request, experience);
   grantCoins(request, rules::kFirstSolveCoins, "作品No." + std::to_string(work.id) + "に正解");

@@ -8,11 +8,6 @@
 
 namespace solvane::server {
 
-/// Selects the works that user ?1 can still earn something from: unanswered, and by someone else.
-inline const std::string kUnsolvedWorks =
-    "SELECT id FROM works WHERE author_id <> ?1"
-    " AND NOT EXISTS (SELECT 1 FROM answers WHERE user_id = ?1 AND work_id = works.id)";
-
 /// The reply of a work list, from a page whose rows hold an "id".
 FormVars describeWorks(Request& request, Page page);
 

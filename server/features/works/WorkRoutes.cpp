@@ -21,7 +21,7 @@ constexpr const char* kTables = R"sql(
     description TEXT NOT NULL
   ) STRICT;
   CREATE INDEX works_by_author ON works (author_id);
-  CREATE INDEX works_by_level ON works (level, id, author_id, published_at);
+  CREATE INDEX works_by_level ON works (level, id, author_id);
 
   CREATE TABLE problems (  -- apart from the works, so that lists have little to read
     work_id INTEGER PRIMARY KEY REFERENCES works,
@@ -78,7 +78,7 @@ FormVars statistics(Database& db, Id workId, Id userId) {
   return db.form(R"sql(
       SELECT iif(count(seconds), printf('%.0f', avg(seconds)), '-') AS avgsecond,
              iif(count(stars), printf('%.1f', avg(stars)), '-') AS estimate,
-             ifnull(max(seconds) FILTER (WHERE user_id = ?2), '-') AS mesecond,
+             ifnull((SELECT seconds FROM answers WHERE user_id = ?2 AND work_id = ?1), '-') AS mesecond,
              (SELECT count(*) FROM work_bookmarks WHERE work_id = ?1) AS bookmark,
              EXISTS (SELECT 1 FROM work_bookmarks WHERE work_id = ?1 AND user_id = ?2) AS dbwk
       FROM answers WHERE work_id = ?1)sql",
