@@ -21,13 +21,14 @@ std::optional<User> namedPlayer(const Request& request) {
   return findPlayer(request.db, request.form.number("user_id").intOr(0));
 }
 
-/// A page for a web view, which draws only simple HTML. It has no background, so that the app's own shows.
-std::string viewPage(const std::string& bodyHtml) {
+/// A page for a web view, which draws only simple HTML and knows padding only in a table.
+std::string viewPage(const std::string& background, const std::string& bodyHtml) {
   return "<html><head><meta charset=\"utf-8\"><style>"
-         "p { margin: 6px 16px; color: #26221E; font-size: 15px; } b { color: #1F3550; font-size: 17px; }"
+         "p { margin: 0 0 6px 0; color: #26221E; font-size: 15px; } b { color: #1F3550; font-size: 17px; }"
          "a { color: #2E4A6B; font-weight: bold; text-decoration: none; }"
-         "</style></head><body>" +
-         bodyHtml + "</body></html>";
+         "</style></head><body style=\"background-color: " +
+         background + "\"><table cellspacing=\"0\" cellpadding=\"14\"><tr><td>" + bodyHtml +
+         "</td></tr></table></body></html>";
 }
 
 std::string whatOpensNext(int level) {
@@ -37,17 +38,19 @@ std::string whatOpensNext(int level) {
   return "「創作」から、あなたの一題を発表できます。";
 }
 
+/// Lets the background that the player chose for the home screen show through.
 std::string information(Request& request) {
   const std::optional<User> player = namedPlayer(request);
-  return viewPage("<p>" + element("b", "お知らせ") + "</p>" + paragraph("王手の連続で玉を詰ませましょう。") +
-                  paragraph(whatOpensNext(player ? player->level : 1)) + "<p>" +
-                  link("webs/index#howto", "遊び方を読む ›") + "</p>");
+  return viewPage("transparent", "<p>" + element("b", "お知らせ") + "</p>" +
+                                     paragraph("王手の連続で玉を詰ませましょう。") +
+                                     paragraph(whatOpensNext(player ? player->level : 1)) + "<p>" +
+                                     link("webs/index#howto", "遊び方を読む ›") + "</p>");
 }
 
 std::string adStrip(Request& request) {
   const int works = request.db.count("SELECT count(*) FROM works");
-  return viewPage("<p>" + element("b", "一日一題、詰将棋。") + "</p><p>" + "ただいま全" + to_string(works) + "題。" +
-                  link("webs/index#howto", "詰将棋のルールをおさらい ›") + "</p>");
+  return viewPage("#E9E2D4", "<p>" + element("b", "一日一題、詰将棋。") + "</p><p>" + "ただいま全" + to_string(works) +
+                                 "題。" + link("webs/index#howto", "詰将棋のルールをおさらい ›") + "</p>");
 }
 
 std::string howToEarnCoins() {
