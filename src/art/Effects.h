@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "art/Icons.h"
+#include "stage/Clip.h"
+
+namespace solvane::art {
+
+/// Art that comes and goes by itself and blocks nothing. Frame 1 is blank; `play(2)` runs it once.
+class PassingEffect : public Clip {
+ public:
+  enum class Motion {
+    Fade,   ///< rises a little into place
+    Pop,    ///< grows into place
+    Stamp,  ///< comes down from above the page
+    Burst   ///< keeps growing while it fades
+  };
+  static constexpr int kStartFrame = 2;
+  static constexpr int kUsualLastFrame = 28;
+
+  PassingEffect(Seat seat, Painter painter, Motion motion = Motion::Fade, int lastFrame = kUsualLastFrame);
+
+  /// The part that moves: children added to it move along.
+  Clip& body() const { return body_; }
+  /// A further frame script.
+  void onStep(std::function<void(int frame)> script) { step_ = std::move(script); }
+
+ private:
+  void pose(int frame);
+
+  Clip& body_;
+  Motion motion_;
+  int endFrame_;
+  std::function<void(int)> step_;
+};
+
+/// A short message on a dark plate.
+Painter notice(std::string text, Icon icon = Icon::None);
+/// A large seal with a line beneath it, for a celebration.
+Painter seal(std::string word, std::string caption);
+
+}  // namespace solvane::art
