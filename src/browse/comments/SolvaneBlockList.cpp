@@ -1,0 +1,8 @@
+#include "shell/Solvane.h"
+
+namespace solvane {
+
+// OUTLINE: not built yet.
+void Solvane::onBtnBlRelease() {}
+
+}  // namespace solvane

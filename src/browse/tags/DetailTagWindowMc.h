@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/common/Screen.h"
+
+namespace solvane {
+
+// OUTLINE: what other screens call. Not built yet.
+class DetailTagWindowMc : public Popup {
+ public:
+  using Popup::Popup;
+};
+
+}  // namespace solvane

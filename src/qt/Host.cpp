@@ -1,0 +1,57 @@
+#include "qt/Host.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QUrl>
+#include <stdexcept>
+
+#include "qt/Conversions.h"
+
+namespace solvane {
+namespace {
+
+QString folderOf(const Options& options, QStandardPaths::StandardLocation usual) {
+  return options.dataDir.empty() ? QStandardPaths::writableLocation(usual) + "/solvane" : toQt(options.dataDir);
+}
+
+Settings readSettings(const Options& options) {
+  QFile file(folderOf(options, QStandardPaths::GenericConfigLocation) + "/settings.conf");
+  Settings settings = Settings::parse(file.open(QFile::ReadOnly) ? file.readAll().toStdString() : "");
+  if (!options.server.empty()) settings.DOMAIN = options.server;
+  if (settings.DOMAIN.empty()) return settings;
+
+  if (!QtHttp::isAllowed(settings.DOMAIN)) {
+    throw std::runtime_error("the server must be an https address, or an http address on this machine");
+  }
+  if (!settings.DOMAIN.ends_with('/')) settings.DOMAIN += '/';
+  return settings;
+}
+
+/// Each server has a store of its own, so that no session key goes to another one.
+QString storeName(const std::string& server) {
+  if (server.empty()) return "local";
+  const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(server), QCryptographicHash::Sha256);
+  return QUrl(toQt(server)).host() + "-" + digest.toHex().left(16);
+}
+
+}  // namespace
+
+Host::Host(const Options& options)
+    : dataDir_(folderOf(options, QStandardPaths::GenericDataLocation)),
+      settings_(readSettings(options)),
+      store_((dataDir_ + "/stores/" + storeName(settings_.DOMAIN)).toStdString()),
+      localServer_(settings_.DOMAIN.empty() ? std::make_unique<LocalServer>(dataDir_ + "/server") : nullptr),
+      random_(options.seed.value_or(QRandomGenerator::system()->generate64())) {}
+
+const Settings& Host::settings() {
+  if (settings_.DOMAIN.empty()) settings_.DOMAIN = localServer_->baseAddress();
+  return settings_;
+}
+
+Device Host::device(Clock& clock, Browser& browser, std::function<void()> quit) {
+  return {http_, store_, browser, clock, random_, typesetter_, std::move(quit)};
+}
+
+}  // namespace solvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+
+#include "stage/Device.h"
+
+namespace solvane {
+
+/// HTTPS with the certificate checked, and plain HTTP to this machine only. Redirects are not followed.
+class QtHttp : public Http {
+ public:
+  static constexpr qint64 kLargestBody = 4 << 20;
+
+  QtHttp();
+  ~QtHttp() override;
+
+  void send(Request request, Completion completion) override;
+
+  /// Called after each completion has run.
+  void onCompleted(std::function<void()> listener) { completed_ = std::move(listener); }
+  /// Runs the event loop until no request is out.
+  void settle();
+
+  static bool isAllowed(const std::string& url);
+
+ private:
+  void complete(const Completion& completion, std::optional<std::string> body);
+
+  QNetworkAccessManager network_;
+  std::function<void()> completed_;
+  int requestsOut_ = 0;
+};
+
+}  // namespace solvane

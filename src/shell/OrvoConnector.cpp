@@ -1,0 +1,68 @@
+#include "shell/OrvoConnector.h"
+
+#include "shell/Solvane.h"
+#include "shell/common/EffectMc.h"
+#include "shell/login/LoadingMc.h"
+#include "shell/login/LoginMc.h"
+#include "shell/login/OrvoConst.h"
+#include "shell/login/OrvoUtil.h"
+
+namespace solvane {
+
+using namespace SolvaneConst;
+
+OrvoConnector::OrvoConnector(Clip& owner) : root_(rootOf(owner)), loader_(root_.device().http) {}
+
+int OrvoConnector::r() const { return OrvoUtil::r(root_.device().random); }
+
+void OrvoConnector::request(Request request) {
+  startWaiting(root_.login_mc.loading_mc);
+  send(std::move(request), root_.login_mc.loading_mc);
+}
+
+void OrvoConnector::requestForCheck(Request request) {
+  startWaiting(root_.login_mc.loading_mc2);
+  send(std::move(request), root_.login_mc.loading_mc2);
+}
+
+void OrvoConnector::checkRequest(Request request) { send(std::move(request), root_.login_mc.loading_mc); }
+
+void OrvoConnector::startWaiting(Clip& indicator) {
+  indicator.play(LoadingMc::Running);
+  root_.login_mc.startTimer();
+}
+
+void OrvoConnector::send(Request request, Clip& indicator) {
+  if (request.loadingFlg) *request.loadingFlg = true;
+  if (request.route) root_.connectCode = *request.route;
+  if (request.withSession) {
+    request.fields.merge({{"session_key", root_.login_mc.getUserSessionKey()}, {"game_id", GAME_ID}});
+  }
+
+  const std::string url = root_.settings.DOMAIN + request.path + "?" + std::to_string(r());
+  const int logouts = root_.login_mc.logoutCount();
+  loader_.post(url, request.fields, [this, request, &indicator, logouts](const std::optional<FormVars>& reply) {
+    // What was asked for one user must not give the next one its key, its record or its expiry.
+    const bool sameUser = !request.withSession || logouts == root_.login_mc.logoutCount();
+    if (reply && sameUser) return receive(request, indicator, *reply);
+    if (reply) response(request, indicator);
+    if (request.onNoReply) request.onNoReply();
+  });
+}
+
+void OrvoConnector::response(const Request& request, Clip& indicator) {
+  indicator.show(OrvoConst::LOADING_STOP);
+  root_.login_mc.stopTimer();
+  if (request.loadingFlg) *request.loadingFlg = false;
+}
+
+void OrvoConnector::receive(const Request& request, Clip& indicator, const FormVars& reply) {
+  const bool loggedOut = request.checksSession && root_.sessionError(reply);
+  response(request, indicator);
+
+  const bool failed = !reply.get("error").empty() && reply.number("error") != 0;
+  if (failed && request.showsError && !loggedOut) root_.effect_mc.connectError();
+  if (const ReplyHandler& handler = failed ? request.onError : request.onReply) handler(reply);
+}
+
+}  // namespace solvane

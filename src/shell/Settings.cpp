@@ -1,0 +1,42 @@
+#include "shell/Settings.h"
+
+#include <map>
+
+#include "util/Text.h"
+
+namespace solvane {
+
+Settings Settings::parse(std::string_view text) {
+  static const std::map<std::string_view, std::string Settings::*> kFields{
+      {"server", &Settings::DOMAIN},
+      {"information_page", &Settings::infoUrl},
+      {"message_board", &Settings::URL_BBS},
+      {"magazine_archive", &Settings::URL_MAGAZINE},
+      {"magazine_home", &Settings::URL_HONSHI_LINK},
+      {"post_intent", &Settings::postIntentUrl},
+      {"introduction_page", &Settings::introductionUrl},
+      {"ad_publisher", &Settings::adPublisherId},
+      {"ad_banner_unit", &Settings::adBannerUnitId},
+      {"ad_interstitial_unit", &Settings::adInterstitialUnitId},
+  };
+
+  Settings settings;
+  for (const std::string_view line : split(text, "\n")) {
+    const std::size_t equals = line.find('=');
+    const auto field = kFields.find(trim(line.substr(0, equals)));
+    if (equals != std::string_view::npos && field != kFields.end()) {
+      settings.*field->second = trim(line.substr(equals + 1));
+    }
+  }
+  return settings;
+}
+
+std::string Settings::URL_TWEET1() const { return postIntentUrl + "?related=orvoworks&source=tweetbutton&text="; }
+
+std::string Settings::URL_TWEET2() const { return "+%23shogi+" + percentEncode(introductionUrl); }
+
+std::string Settings::shareUrl(std::string_view text) const {
+  return postIntentUrl.empty() ? "" : URL_TWEET1() + percentEncode(text) + " " + URL_TWEET2();
+}
+
+}  // namespace solvane

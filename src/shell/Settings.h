@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace solvane {
+
+/// What differs between installations. An outside address that is empty is not set.
+struct Settings {
+  /// The server base, which ends in "/".
+  std::string DOMAIN;
+  /// The home screen's information page; the server's own when empty.
+  std::string infoUrl;
+
+  std::string URL_BBS;
+  std::string URL_MAGAZINE;
+  std::string URL_HONSHI_LINK;
+  std::string postIntentUrl;
+  std::string introductionUrl;
+
+  std::string adPublisherId;
+  std::string adBannerUnitId;
+  std::string adInterstitialUnitId;
+
+  /// Lines of "name = value". Other lines and unknown names are passed over.
+  static Settings parse(std::string_view text);
+
+  std::string URL_TWEET1() const;
+  std::string URL_TWEET2() const;
+  /// The address that prepares a post of the text; empty when the post intent is not set.
+  std::string shareUrl(std::string_view text) const;
+};
+
+}  // namespace solvane

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "art/Button.h"
+#include "shell/common/Screen.h"
+#include "stage/TextField.h"
+
+namespace solvane {
+
+class PagingButton;
+
+/// A screen that shows one page of a list at a time.
+class PagedScreen : public Screen {
+ public:
+  /// No count from the server makes a list longer than this.
+  static constexpr int kMostPages = 1'000'000;
+
+  using Screen::Screen;
+
+  int page = 1;
+  int maxpage = 1;
+
+  void onBtnNormalNext() { turn(1); }
+  void onBtnNormalBack() { turn(-1); }
+  void onBtnNormalTenNext() { turn(10); }
+  void onBtnNormalTenBack() { turn(-10); }
+  void onBtnNormalHundredNext() { turn(100); }
+  void onBtnNormalHundredBack() { turn(-100); }
+  /// Shows that page, without asking `canTurn`.
+  void turnTo(int number);
+
+  /// The number of pages that `count` rows fill; at least 1.
+  static int pagesFor(const Number& count, int perPage);
+
+ protected:
+  /// Shows `page`, from the cache or by a request.
+  virtual void showPage() = 0;
+  /// By default, whether a page lies in that direction.
+  virtual bool canTurn(int step) const { return step > 0 ? page < maxpage : page > 1; }
+  /// By default, moves if `canTurn`, stopping at the first and the last page.
+  virtual void turn(int step);
+  /// Gives each paging button its enabled or disabled look, as `canTurn` says.
+  void tellPagingButtons();
+
+ private:
+  friend class PagingButton;
+  std::vector<std::reference_wrapper<PagingButton>> buttons_;
+};
+
+/// Where a screen's paging bar usually lies.
+inline constexpr Rect kPagingBar{12, 646, 456, 44};
+
+/// The place of a button in a paging bar, by its step: ±1, ±10 or ±100. Step 0 is the page number between them.
+Rect pagingBox(int step, Rect bar = kPagingBar);
+
+class PagingButton : public art::Button {
+ public:
+  PagingButton(Seat seat, PagedScreen& holder, int pages, Action action);
+
+  const int pageStep;
+};
+
+template <int Pages, void (PagedScreen::*Operation)()>
+struct NormalPagingButton : PagingButton {
+  NormalPagingButton(Seat seat, PagedScreen& holder)
+      : PagingButton(seat, holder, Pages, [&holder] { (holder.*Operation)(); }) {}
+};
+
+struct BtnNormalNextMc : NormalPagingButton<1, &PagedScreen::onBtnNormalNext> {
+  using NormalPagingButton::NormalPagingButton;
+};
+struct BtnNormalBackMc : NormalPagingButton<-1, &PagedScreen::onBtnNormalBack> {
+  using NormalPagingButton::NormalPagingButton;
+};
+struct BtnNormalTenNextMc : NormalPagingButton<10, &PagedScreen::onBtnNormalTenNext> {
+  using NormalPagingButton::NormalPagingButton;
+};
+struct BtnNormalTenBackMc : NormalPagingButton<-10, &PagedScreen::onBtnNormalTenBack> {
+  using NormalPagingButton::NormalPagingButton;
+};
+struct BtnNormalHundredNextMc : NormalPagingButton<100, &PagedScreen::onBtnNormalHundredNext> {
+  using NormalPagingButton::NormalPagingButton;
+};
+struct BtnNormalHundredBackMc : NormalPagingButton<-100, &PagedScreen::onBtnNormalHundredBack> {
+  using NormalPagingButton::NormalPagingButton;
+};
+
+/// "3 / 46".
+class PageNumber : public Clip {
+ public:
+  explicit PageNumber(Seat seat);
+
+  TextField& pageTxt;
+  TextField& maxpageTxt;
+
+  void tell(int page, int maxpage);
+  void blank();
+};
+
+/// A page number that can be pressed: the presses jump to the last page and to the first in turn.
+class PageIndicator : public PageNumber {
+ public:
+  PageIndicator(Seat seat, PagedScreen& holder);
+
+  /// The arrow that says where the next press leads.
+  Clip& mm;
+  bool vectorFlg = false;
+};
+
+}  // namespace solvane

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "shell/OrvoConnector.h"
+#include "shell/common/Screen.h"
+#include "shell/login/LoadingMc.h"
+
+namespace solvane {
+
+class LoginForm;
+class ToastMc;
+
+/// The login panel: who is logged in, the toast, the loading indicators and the time-out counter of all requests.
+class LoginMc : public AppClip {
+ public:
+  static constexpr int kUsualTimeCount = 340;
+
+  explicit LoginMc(Seat seat);
+
+  LoginForm& form_mc;
+  ToastMc& toast_mc;
+  LoadingMc& loading_mc;
+  LoadingMc& loading_mc2;
+
+  bool login_finish_flg = false;
+  bool isLogin() const { return login_finish_flg; }
+  int logoutCount() const { return logoutCount_; }
+
+  const std::string& getUserName() const { return name_; }
+  void setUserName(std::string name) { name_ = std::move(name); }
+  const std::string& getUserPassword() const { return password_; }
+  void setUserPassword(std::string password) { password_ = std::move(password); }
+  const std::string& getUserSessionKey() const { return sessionKey_; }
+  void setUserSessionKey(std::string key) { sessionKey_ = std::move(key); }
+  /// Stores a reply's key and uses it from now on. An absent key changes nothing: the old one may be all a guest has.
+  void adoptSessionKey(const std::string& key);
+
+  /// Logs in with the stored key, or opens the form.
+  void appliInit();
+  void guestLogin();
+  void connectLoginJudge(const std::string& key);
+  void doLoginExe(const FormVars& reply);
+  void setUserData(const FormVars& reply);
+  void clearUserInfo();
+
+  void loginReminder();
+  /// Back to the greeting, if a user is logged in.
+  void normalStatus();
+  void say(std::string_view text);
+  void sayServiceError();
+
+  int timer_cnt = 0;
+  bool timer_play_flg = false;
+  int maxTimeCount = kUsualTimeCount;
+  void startTimer();
+  void doTimer();
+  void stopTimer();
+
+ private:
+  void onCompleteLoginJudge(const FormVars& reply);
+  void onToast();
+
+  OrvoConnector loader_{*this};
+  std::string name_;
+  std::string password_;
+  std::string sessionKey_;
+  int logoutCount_ = 0;
+};
+
+}  // namespace solvane

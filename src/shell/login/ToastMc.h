@@ -1,0 +1,19 @@
+#pragma once
+
+#include "stage/TextField.h"
+
+namespace solvane {
+
+/// The mascot and what it says.
+class ToastMc : public Clip {
+ public:
+  enum GuestMarker { NoGuest = 1, Guest = 2 };
+
+  explicit ToastMc(Seat seat);
+
+  TextField& msg;
+  /// Played for a guest: it blinks, then stays as a reminder that the account has no name yet.
+  Clip& guest_effect_mc;
+};
+
+}  // namespace solvane

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "stage/Clocks.h"
+#include "stage/Device.h"
+
+namespace solvane {
+
+/// Holds every request until a test answers it.
+class FakeHttp : public Http {
+ public:
+  struct Exchange {
+    Request request;
+    Completion completion;
+  };
+
+  void send(Request request, Completion completion) override { out.push_back({request, std::move(completion)}); }
+
+  std::deque<Exchange> out;
+};
+
+class MemoryStore : public Store {
+ public:
+  FormVars read(const std::string& name) const override;
+  bool write(const std::string& name, const FormVars& record) override;
+
+  std::map<std::string, FormVars> records;
+};
+
+class FakeBrowser : public Browser {
+ public:
+  bool open(const std::string& url) override;
+  bool post(const std::string& url, const FormVars& form) override;
+
+  /// A posted form follows its address after a blank.
+  std::vector<std::string> opened;
+};
+
+/// Every draw gives `value`. At 0.9 none of the app's chances comes true.
+class FixedRandom : public Random {
+ public:
+  double fraction() override { return value; }
+
+  double value = 0.9;
+};
+
+/// Takes every character for a square one, and a page's first link for the one under any point.
+class RoughTypesetter : public Typesetter {
+ public:
+  double textHeight(const std::string& text, const TextStyle& style, double width) const override;
+  double pageHeight(const std::string&, double) const override { return 0; }
+  std::string linkAt(const std::string& html, double width, Point point) const override;
+};
+
+struct FakeDevice {
+  FakeHttp http;
+  MemoryStore store;
+  FakeBrowser browser;
+  SteppedClock clock;
+  FixedRandom random;
+  RoughTypesetter typesetter;
+  bool hasQuit = false;
+
+  Device device() {
+    return {http, store, browser, clock, random, typesetter, [this] { hasQuit = true; }};
+  }
+};
+
+}  // namespace solvane

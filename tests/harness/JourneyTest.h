@@ -1,0 +1,22 @@
+#pragma once
+
+#include "harness/AppTest.h"
+#include "support/TestServer.h"
+
+namespace solvane {
+
+/// The real app against the real server, both in this process. Every request is answered before the player's next step.
+class JourneyTest : public AppTest {
+ public:
+  /// Starts the app with that player's key in its store, so that it logs in and goes home.
+  void startAs(const server::Player& player);
+
+  server::TestServer server;
+
+ protected:
+  explicit JourneyTest(std::optional<std::vector<server::Work>> works = server::sampleWorks());
+
+  void afterInput() override;
+};
+
+}  // namespace solvane

@@ -1,0 +1,46 @@
+#include "harness/JourneyTest.h"
+
+namespace solvane {
+namespace {
+
+using AccountJourney = JourneyTest;
+
+TEST_F(AccountJourney, AGuestTakesANameAndLogsInWithItElsewhere) {
+  const std::string name = "歩&香+50%";
+  startAs(server.guest(2));
+  shot("home");
+  press("toast_mc");
+  type("form_name", name);
+  type("form_pass", "合言葉");
+  press("send_btn");
+  EXPECT_EQ(text("toast_mc.msg"), "ようこそ" + name + "さん｡");
+
+  server.restart();
+  start();
+  EXPECT_EQ(text("toast_mc.msg"), "ようこそ" + name + "さん｡");
+
+  store.records.erase("orvoworks_solvane");
+  start();
+  type("form_name", name);
+  type("form_pass", "違う言葉");
+  press("send_btn");
+  EXPECT_EQ(frame("form_mc"), 2);
+  type("form_pass", "合言葉");
+  press("send_btn");
+  press("icon_setting_mc");
+  frames(1);
+  EXPECT_EQ(text("setting_menu_mc.lvTxt"), "2");
+}
+
+TEST_F(AccountJourney, ANewNameRegisters) {
+  start();
+  type("form_name", "はなこ");
+  type("form_pass", "pw");
+  press("send_btn");
+  press("yes_btn");
+  EXPECT_EQ(text("toast_mc.msg"), "ようこそはなこさん｡");
+  EXPECT_EQ(frame("top_menu_1"), 1);
+}
+
+}  // namespace
+}  // namespace solvane

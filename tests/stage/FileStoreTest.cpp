@@ -1,0 +1,44 @@
+#include "stage/FileStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace solvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileStoreTest : testing::Test {
+  ~FileStoreTest() override { fs::remove_all(folder); }
+
+  const fs::path folder = fs::temp_directory_path() / ("solvane-store-" + std::to_string(getpid()));
+  FileStore store{folder};
+};
+
+TEST_F(FileStoreTest, RecordsOutlastTheStoreAndBelongToTheOwnerAlone) {
+  const FormVars record{{"text", "行\r\n&=%"}};
+  ASSERT_TRUE(store.write("../a", record));
+  EXPECT_EQ(FileStore(folder).read("../a"), record);
+
+  const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+  EXPECT_EQ(fs::status(folder).permissions() & others, fs::perms::none);
+  EXPECT_EQ(fs::directory_iterator(folder)->status().permissions() & others, fs::perms::none);
+}
+
+TEST_F(FileStoreTest, ADamagedRecordReadsAsEmptyAndHarmsNoOther) {
+  store.write("key", {{"session_key", "abcdef"}});
+  const fs::path file = fs::directory_iterator(folder)->path();
+  store.write("design", {{"code", 2}});
+
+  std::fstream(file).seekp(14).put('X');
+  EXPECT_TRUE(store.read("key").empty());
+  fs::resize_file(file, 15);
+  EXPECT_TRUE(store.read("key").empty());
+  EXPECT_EQ(store.read("design").get("code"), "2");
+}
+
+}  // namespace
+}  // namespace solvane
