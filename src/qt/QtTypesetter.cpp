@@ -17,12 +17,16 @@ namespace {
 /// How far the middle of a kanji lies above the baseline, as a part of the font size.
 constexpr double kMiddleAboveBaseline = 0.38;
 constexpr double kSmallestShrink = 0.6;
-constexpr double kPageMargin = 0;
 
 /// Loads nothing that a page refers to, so a page cannot reach a local file.
 class SealedDocument : public QTextDocument {
  protected:
-  QVariant loadResource(int, const QUrl&) override { return QImage(); }
+  QVariant loadResource(int, const QUrl&) override {
+    // Given no image at all, the toolkit would try the file itself.
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+  }
 };
 
 QString withLineBreaks(const std::string& text, QChar lineBreak) {
@@ -116,7 +120,7 @@ QTextDocument& QtTypesetter::documentOf(const std::string& html, double width) c
     document_ = std::make_unique<SealedDocument>();
     document_->setDefaultFont(fontOf(art::kNote));
     document_->setUseDesignMetrics(true);
-    document_->setDocumentMargin(kPageMargin);
+    document_->setDocumentMargin(0);
     document_->setHtml(toQt(html));
   }
   if (document_->textWidth() != width) document_->setTextWidth(width);

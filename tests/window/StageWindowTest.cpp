@@ -1,0 +1,101 @@
+#include "qt/StageWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "art/Panels.h"
+#include "harness/FakeDevice.h"
+#include "qt/QtTypesetter.h"
+#include "stage/Stage.h"
+#include "stage/TextField.h"
+
+namespace solvane {
+namespace {
+
+using testing::ElementsAre;
+
+/// A real window on the display that the test runner provides.
+struct Window : testing::Test, FakeDevice {
+  Window() {
+    stage.setArt([](Picture& picture, Rect box, int) { art::drawBacking(picture, box); });
+    for (const Spot& spot : {Spot{"left", {0, 0, 40, 40}}, Spot{"right", {440, 760, 40, 40}}}) {
+      stage.add(spot, [](Picture& picture, Rect box, int) { picture.rect(box, art::kVermilion); })
+          .onPress([this, name = spot.name] { pressed.push_back(name); });
+    }
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    resize({480, 800});
+  }
+
+  void resize(QSize size) {
+    window.setGeometry({{0, 0}, size});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->size() == size; }));
+    window.refresh();
+  }
+  void click(QPoint point) { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point); }
+  EntryField& addEntry(double y, EntryField::Mode mode) {
+    return stage.add<EntryField>({"entry", {100, y, 280, 80}}, art::kBody, mode, art::drawEntry);
+  }
+  static void compose(const QString& preedit, const QString& commit) {
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(QApplication::focusWidget(), &event);
+  }
+
+  std::string name = "window_tests";
+  std::array<char*, 2> argv{name.data(), nullptr};
+  int argc = 1;
+  QApplication application{argc, argv.data()};
+  QtTypesetter fonts;
+  Stage stage{device()};
+  StageWindow window{stage, fonts};
+  std::vector<std::string> pressed;
+};
+
+TEST_F(Window, PressesAndPaintFollowAResize) {
+  resize({900, 400});  // the stage is 240 wide, from x 330
+  for (const QPoint point : {QPoint{10, 10}, QPoint{340, 10}, QPoint{560, 390}, QPoint{580, 390}}) click(point);
+  EXPECT_THAT(pressed, ElementsAre("left", "right"));
+  EXPECT_EQ(window.grab().toImage().pixelColor(560, 390).rgb() & 0xFFFFFF, art::kVermilion.rgb);
+}
+
+TEST_F(Window, OneTouchIsOnePress) {
+  const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+  for (int tap = 0; tap < 2; ++tap) {
+    QTest::touchEvent(window.windowHandle(), screen.get()).press(0, {10, 10});
+    QTest::touchEvent(window.windowHandle(), screen.get()).release(0, {10, 10});
+  }
+  click({450, 770});
+  EXPECT_THAT(pressed, ElementsAre("left", "left", "right"));
+}
+
+TEST_F(Window, TextFromAnInputMethodArrivesWhole) {
+  EntryField& line = addEntry(100, EntryField::Mode::Line);
+  EntryField& lines = addEntry(200, EntryField::Mode::Lines).limit(6);
+  click({120, 120});
+  compose("つめ", "");
+  EXPECT_EQ(line.text(), "");
+  compose("しょうぎ", "詰");
+  compose("", "将棋😀");
+  EXPECT_EQ(line.text(), "詰将棋😀");
+
+  QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+  compose("", "初手");
+  QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+  compose("", "銀");
+  compose("すて", "");
+  compose("", "捨てです");
+  EXPECT_EQ(lines.text(), "初手\r銀捨て");
+
+  click({10, 10});
+  EXPECT_EQ(window.childAt(120, 220), nullptr);
+  EXPECT_EQ(line.text(), "詰将棋😀");
+}
+
+}  // namespace
+}  // namespace solvane
