@@ -79,7 +79,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       event_page_mc(add<EventPageMc>({"event_page_mc", kStageRect})),
       festival_page_mc(add<FestivalPageMc>({"festival_page_mc", kStageRect})),
       festival_detail_mc(add<FestivalDetailMc>({"festival_detail_mc", kStageRect})),
-      btn_festival_work_next_mc(add<BtnFestivalWorkNextMc>({"btn_festival_work_next_mc", kStageRect})),
+      btn_festival_work_next_mc(add<BtnFestivalWorkNextMc>({"btn_festival_work_next_mc", BtnFestivalWorkNextMc::kBox})),
       colosseum_page_mc(add<ColosseumPageMc>({"colosseum_page_mc", kStageRect})),
       designate_list_mc(add<DesignateListMc>({"designate_list_mc", kStageRect})),
       prize_list_mc(add<PrizeListMc>({"prize_list_mc", kStageRect})),

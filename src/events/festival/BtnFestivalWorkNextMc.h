@@ -1,16 +1,22 @@
 #pragma once
 
-#include "shell/common/Screen.h"
+#include "art/Button.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
-class BtnFestivalWorkNextMc : public AppClip {
+/// Stands over the board between two works of a run.
+class BtnFestivalWorkNextMc : public art::Button {
  public:
-  using AppClip::AppClip;
+  /// Its place while it is hidden, off the stage.
+  static constexpr Rect kBox{550, 88, 116, 44};
 
-  void display() {}
-  void unDisplay() {}
+  explicit BtnFestivalWorkNextMc(Seat seat);
+
+  void display() { x = kShownX; }
+  void unDisplay() { x = kBox.x; }
+
+ private:
+  static constexpr double kShownX = 360;
 };
 
 }  // namespace solvane

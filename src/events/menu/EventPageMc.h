@@ -1,17 +1,32 @@
 #pragma once
 
-#include "shell/common/Screen.h"
+#include "shell/common/Paging.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
-class EventPageMc : public Screen {
+/// The way into all events: two pages of buttons.
+class EventPageMc : public PagedScreen {
  public:
-  using Screen::Screen;
+  enum PageFrame { FirstPage = 2, SecondPage = 3 };
 
-  void display() {}
-  void unDisplay() {}
-  void onBtnClose() {}
+  explicit EventPageMc(Seat seat);
+
+  PageNumber& page_mc;
+
+  void display();
+  void unDisplay() { hideScreen(); }
+  void onBtnClose();
+
+  void onEventFestival();
+  void onEventColosseum();
+  void onEventDesignate();
+  void onEventPrize();
+  void onEventMvpplayer();
+
+ private:
+  void showPage() override;
+  /// For the lists that bring a header of their own.
+  void leaveUntitled();
 };
 
 }  // namespace solvane

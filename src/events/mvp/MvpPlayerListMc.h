@@ -11,7 +11,7 @@ class MvpPlayerListMc : public Screen {
   using Screen::Screen;
 
   PageCache<FormVars> list;
-  void display() {}
+  void displayList() {}
   void unDisplay() {}
 };
 

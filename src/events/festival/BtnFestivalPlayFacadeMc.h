@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/common/ConfirmDialog.h"
+
+namespace solvane {
+
+class CoinWindowMc;
+class FestivalDetailMc;
+
+/// Asks before coins are spent on another run.
+class AlertFestivalTryMc : public ConfirmDialog {
+ public:
+  AlertFestivalTryMc(Seat seat, FestivalDetailMc& detail);
+
+  void onYes() override;
+
+ private:
+  FestivalDetailMc& detail_;
+};
+
+/// The festival detail's way into a run: one button at a time, as the record and the coins allow.
+class BtnFestivalPlayFacadeMc : public AppClip {
+ public:
+  enum Frame { Play = 1, Nothing = 2, GetCoins = 3, Retry = 4, Continue = 5 };
+
+  BtnFestivalPlayFacadeMc(Seat seat, FestivalDetailMc& detail);
+
+  Clip& btn_festival_play_mc;
+  Clip& btn_festival_play_mc2;
+  Clip& btn_festival_play_mc3;
+  Clip& btn_get_coin_root_mc;
+  AlertFestivalTryMc& alert_try;
+  CoinWindowMc& coin_window_mc;
+
+  /// Also sets the detail's `playFlg`.
+  void display(bool open, bool noTimeRank, int progress);
+  void unDisplay();
+
+  void onBtnFestivalPlay();
+  void onBtnFestivalPlay2() { alert_try.display(); }
+  void onBtnFestivalPlay3();
+  void onGetCoinRoot();
+
+ private:
+  Frame offer(bool open, bool noTimeRank, int progress) const;
+
+  FestivalDetailMc& detail_;
+};
+
+}  // namespace solvane

@@ -1,0 +1,119 @@
+#include "events/festival/FestivalDetailMc.h"
+
+#include <climits>
+
+#include "events/festival/BtnFestivalPlayFacadeMc.h"
+#include "events/festival/FestivalResultMc.h"
+#include "shell/Solvane.h"
+#include "shell/title/TitleBarMc.h"
+#include "util/Text.h"
+
+namespace solvane {
+
+using namespace SolvaneConst;
+
+namespace {
+
+bool isCleared(const FestivalRecord& record) {
+  const int id = Number(record.id).intOr(0);
+  return Number(record.progress) == festivalFinish(id) && (id != kShortFestivalId || Number(record.cleartime) != 0);
+}
+
+}  // namespace
+
+void FestivalDetailMc::display(int id, int listPage) {
+  leaveRun();
+  playFlg = false;
+  festivalId = id;
+  page = listPage;
+  showScreen();
+  root().title_bar_mc.show(TitleBarMc::Event);
+  tellTexts({});
+  btn_festival_play_facade_mc.unDisplay();
+  festival_result_mc.show(FestivalResultMc::NotStarted);
+  getDetail();
+  root().displayAd();
+}
+
+void FestivalDetailMc::unDisplay() {
+  leaveRun();
+  hideScreen();
+}
+
+void FestivalDetailMc::getDetail() {
+  loader.request({
+      .path = URL_GET_FESTIVAL_DETAIL + std::to_string(festivalId),
+      .route = CONNECT_ERROR_NORMAL,
+      .onReply = [this](const FormVars& reply) { tellResponse(reply); },
+  });
+}
+
+void FestivalDetailMc::tellResponse(const FormVars& reply) {
+  const FestivalRecord& record = festivalData[festivalId] = transData(reply);
+  if (displayFlg) tellFestivalDetail(record);
+}
+
+FestivalRecord FestivalDetailMc::transData(const FormVars& reply) {
+  return {
+      .id = reply.get("id"),
+      .title = reply.get("title"),
+      .opendate = reply.get("opendate"),
+      .remindflg = reply.get("remindflg"),
+      .flgtime = reply.get("flgtime"),
+      .timerank = reply.get("timerank"),
+      .clearrank = reply.get("clearrank"),
+      .openflg = reply.get("openflg"),
+      .des = reply.get("des"),
+      .timecnt = reply.get("timecnt"),
+      .clearcnt = reply.get("clearcnt"),
+      .progress = reply.get("progress"),
+      .cleartime = reply.get("cleartime"),
+      .cleardate = reply.get("cleardate"),
+      .best = reply.get("best"),
+  };
+}
+
+void FestivalDetailMc::tellFestivalDetail(const FestivalRecord& record) {
+  root().title_bar_mc.show(TitleBarMc::Event);
+  if (!record.title.empty()) root().title_bar_mc.titleTxt.setText(record.title);
+  tellTexts(record);
+  progress = Number(record.progress).within(1, INT_MAX).value_or(0);
+  btn_festival_play_facade_mc.display(Number(record.openflg) == 1, record.timerank == "-", progress);
+  tellResult(record);
+}
+
+void FestivalDetailMc::tellTexts(const FestivalRecord& record) {
+  opendateTxt.setText(percentDecode(record.opendate));
+  descriptionTxt.setText(percentDecode(record.des));
+  remindflgTxt.setText(record.remindflg);
+  flgtimeTxt.setText(record.flgtime);
+  timerankTxt.setText(record.timerank);
+  clearrankTxt.setText(record.clearrank);
+  timecntTxt.setText(record.timecnt);
+  clearcntTxt.setText(record.clearcnt);
+}
+
+void FestivalDetailMc::tellResult(const FestivalRecord& record) {
+  FestivalResultMc& result = festival_result_mc;
+  if (isCleared(record)) {
+    result.show(FestivalResultMc::Cleared);
+    result.cleartimeTxt.setText(record.cleartime);
+    result.cleardateTxt.setText(percentDecode(record.cleardate));
+    result.besttimeTxt.setText(Number(record.best) == 0 ? record.cleartime : record.best);
+  } else if (progress <= 1) {
+    result.show(FestivalResultMc::NotStarted);
+  } else {
+    tellProgress();
+  }
+}
+
+void FestivalDetailMc::tellProgress() {
+  festival_result_mc.tellProgress(std::min(progress, festivalFinish(festivalId)), festivalWorkCount(festivalId));
+}
+
+void FestivalDetailMc::setTitle() {
+  const auto cached = festivalData.find(festivalId);
+  if (cached != festivalData.end()) root().title_bar_mc.titleTxt.setText(cached->second.title);
+}
+
+}  // namespace solvane

@@ -1,0 +1,95 @@
+// How the festival detail starts and leaves a run. The solving board plays and reports the works in between.
+
+#include "events/festival/BtnFestivalWorkNextMc.h"
+#include "events/festival/FestivalDetailMc.h"
+#include "events/festival/FestivalPageMc.h"
+#include "shell/Solvane.h"
+#include "shell/common/EffectMc.h"
+#include "shell/login/LoadingMc.h"
+#include "shell/login/LoginMc.h"
+#include "solving/board/ShogibanMc.h"
+
+namespace solvane {
+
+using namespace SolvaneConst;
+
+namespace {
+
+constexpr double kAsideX = 1000;
+
+FestivalWork readWork(const FormVars& row) {
+  return {
+      .scene_csv = row.get("scene_csv"),
+      .answer_csv = row.get("answer_csv"),
+      .ans_prs = row.get("ans_prs"),
+      .ans_cnt = row.get("ans_cnt"),
+      .title = row.get("title"),
+      .array_flg = row.get("array_flg"),
+  };
+}
+
+}  // namespace
+
+void FestivalDetailMc::doPlay() {
+  if (!playFlg) return;
+  startFestival(false);
+  root().unDisplayAd();
+}
+
+void FestivalDetailMc::doSecondPlay() {
+  if (playFlg) startFestival(true);
+}
+
+void FestivalDetailMc::startFestival(bool secondRun) {
+  x = kAsideX;
+  root().shogiban_mc.festivalSecondFlg = secondRun;
+  loader.request({
+      .path = URL_START_FESTIVAL + std::to_string(festivalId),
+      .fields = {{"secondFlg", secondRun ? FLG_ON : FLG_OFF}},
+      .route = CONNECT_ERROR_NORMAL,
+      .checksSession = true,
+      .onReply = [this](const FormVars& reply) { onCompleteStartFestival(reply); },
+      .onError = [this](const FormVars& reply) { errorHandlingForStart(reply); },
+  });
+  festivalData.erase(festivalId);
+  root().festival_page_mc.festivalData.clear();
+}
+
+void FestivalDetailMc::onCompleteStartFestival(const FormVars& reply) {
+  Solvane& app = root();
+  if (reply.has("remaindCoin")) app.userRecord().set("tc", reply.get("remaindCoin"));
+  if (!isAside()) return;  // the player has not waited
+
+  for (int number = 1; number <= kFestivalWorks; ++number) works[number] = readWork(reply.row(number));
+  if (!canStart()) return errorHandlingForStart(reply);
+  app.effect_mc.doFestivalStart(progress);
+  app.shogiban_mc.displayFestivalWork(progress);
+  app.root_back_btn_mc.show(Solvane::BackAfterAsking);
+  app.festivalPlayFlg = true;
+}
+
+bool FestivalDetailMc::canStart() const {
+  if (progress < 1 || isFinish()) return false;
+  for (int number = progress; number <= festivalWorkCount(festivalId); ++number) {
+    if (works.at(number).scene_csv.empty() || works.at(number).answer_csv.empty()) return false;
+  }
+  return true;
+}
+
+void FestivalDetailMc::errorHandlingForStart(const FormVars& reply) {
+  x = 0;
+  if (reply.number("error") != ERROR_SESSION) root().login_mc.loading_mc.play(LoadingMc::Failed);
+}
+
+void FestivalDetailMc::leaveRun() {
+  Solvane& app = root();
+  app.btn_festival_work_next_mc.unDisplay();
+  if (!isAside()) return;
+  x = 0;
+  app.festivalPlayFlg = false;
+  app.root_back_btn_mc.show(Solvane::NoBackButton);
+  app.effect_mc.show(EffectMc::Idle);
+  app.placeNewsBar(true);
+}
+
+}  // namespace solvane
