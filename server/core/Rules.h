@@ -49,6 +49,15 @@ constexpr int kLightPrice = 10;
 constexpr int kLightsPerPurchase = 5;
 constexpr int kMaxLights = 99;
 
+// Festivals
+
+constexpr int kFestivalWorks = 10;
+constexpr int kFestivalFlags = 15;
+constexpr int kFestivalRetryPrice = 10;
+/// Earned with the first finish of a festival.
+constexpr int kFestivalExperiencePerWork = 10;
+constexpr int kFestivalsPerPage = 7;
+
 // Lists and rankings
 
 /// First place is a victory; the places behind it down to this one are prizes.
