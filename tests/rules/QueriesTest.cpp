@@ -17,13 +17,17 @@ TEST(Queries, AnswerInOneLine) {
   EXPECT_EQ(rules::answer("perft " + std::string(ShogiConst::DEFAULT_CSV) + " 1 2"), "900");
 }
 
+TEST(Queries, TellMateFromNoMateAndFromNotKnowing) {
+  const std::string goldInHand = std::string(kPawnOn53).replace(30 * 5, 4, "0501");
+  EXPECT_EQ(rules::answer("mate " + goldInHand), "mate 05520");
+  EXPECT_EQ(rules::answer("mate " + kPawnOn53), "none");
+  EXPECT_EQ(rules::answer("mate " + kPawnOn53 + " 1"), "unknown");
+}
+
 TEST(Queries, RefuseWhatTheyCannotRead) {
-  const std::string lines[] = {"",
-                               "best " + kProblem + " 1",
-                               "moves " + kProblem,
-                               "moves 5111_ 1",
-                               "moves " + kProblem + " 3",
-                               "perft " + kProblem + " 1 -1"};
+  const std::string lines[] = {
+      "",           "best " + kProblem + " 1", "moves " + kProblem,        "moves 5111_ 1",
+      "mate 5111_", "mate " + kProblem + " 0", "moves " + kProblem + " 3", "perft " + kProblem + " 1 -1"};
   for (const std::string& line : lines) EXPECT_THAT(rules::answer(line), testing::StartsWith("error: ")) << line;
 }
 

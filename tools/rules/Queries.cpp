@@ -1,12 +1,15 @@
 #include "rules/Queries.h"
 
+#include <limits>
 #include <span>
 #include <sstream>
 #include <vector>
 
 #include "comshogi/Perft.h"
 #include "comshogi/ShogiUtil.h"
+#include "solver/Mate.h"
 #include "util/Number.h"
+#include "util/Text.h"
 
 namespace solvane::rules {
 namespace {
@@ -48,6 +51,21 @@ std::string answerPerft(Arguments arguments) {
   return onBoard(arguments[0], arguments[1], [&](const Ban& ban) { return std::to_string(perft(ban, *depth)); });
 }
 
+std::string answerMate(Arguments arguments) {
+  using enum server::MateAnswer::Verdict;
+  std::uint64_t nodes = server::kDefaultNodes;
+  if (arguments.size() > 1) {
+    const auto given = Number(arguments[1]).within(1, std::numeric_limits<int>::max());
+    if (!given) return error("NODES must be 1 to " + std::to_string(std::numeric_limits<int>::max()));
+    nodes = *given;
+  }
+  const server::MateAnswer answer = server::findMate(arguments[0], {}, nodes);
+  if (answer.verdict == Invalid)
+    return error("CSV must be a legal position with gote's king on the board, not in check");
+  if (answer.verdict == Mate) return "mate " + join(answer.line, " ");
+  return answer.verdict == NoMate ? "none" : "unknown";
+}
+
 struct Query {
   std::string_view name;
   std::string_view usage;
@@ -60,6 +78,7 @@ constexpr Query kQueries[] = {
     {"moves", "CSV TC", 2, 2, answerMoves},
     {"checks", "CSV TC", 2, 2, answerChecks},
     {"perft", "CSV TC DEPTH", 3, 3, answerPerft},
+    {"mate", "CSV [NODES]", 1, 2, answerMate},
 };
 
 }  // namespace
