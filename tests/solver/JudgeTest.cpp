@@ -1,0 +1,55 @@
+#include "solver/Judge.h"
+
+#include <gmock/gmock.h>
+
+#include "Problems.h"
+
+namespace solvane::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST(Judge, NamesTheFaultAndTheMoveThatShowsIt) {
+  struct Case {
+    std::string_view pieces;
+    Line line;
+    Fault fault;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"k51 P53 P55 G*", {}, Fault::BadPosition, "二歩"},
+      {"k51 P53 G*", {"05550"}, Fault::BadLine, "王手でない"},
+      {"k51 P53", {}, Fault::NoMate, "詰みません"},
+      {"k52 P54 G* G*", {"05530"}, Fault::Unfinished, "終わっていません"},
+      {"k21 P23 G* G*", {"05320", "21110", "05220"}, Fault::Refuted, "2手目△１二玉"},
+      {"k53 p31 p41 p51 P55 G* G* G*", {"05540", "53420", "05430"}, Fault::LongerDefence, "2手目△５二玉"},
+      {"k52 P54 N65 G* G*", {"05530", "52510", "05520"}, Fault::SecondSolution, "1手目▲５三歩成"},
+      {"k51 P53 G* G*", {}, Fault::PiecesLeft, "余ります"},
+  };
+  for (const auto& [pieces, line, fault, reason] : cases) {
+    const Judgement judgement = judge(problem(pieces), line);
+    EXPECT_EQ(judgement.fault, fault) << pieces;
+    EXPECT_THAT(judgement.reason, HasSubstr(reason));
+  }
+  EXPECT_EQ(judge(problem("k52 P54 G* G*"), {}, 2).fault, Fault::Undecided);
+}
+
+TEST(Judge, ASoundProblemBecomesAWork) {
+  const Work work = judge(problem("k51 P53 G*")).work;
+  EXPECT_THAT(work.variations, ElementsAre(Line{"05520"}));
+  EXPECT_THAT(work.tags, ElementsAre("一手詰", "頭金"));
+  EXPECT_LE(work.level, 2);
+  EXPECT_THAT(work.wrongLines,
+              testing::Contains(WrongLine{{"53521"}, "51520", "▲５二歩成は△同玉と取られて詰みません。"}));
+}
+
+TEST(Judge, ALineMayEndWhereOnlyFutileInterpositionsRemain) {
+  const Judgement judgement = judge(problem("k11 p12 p22 N33 R*"), {"06910"});
+  ASSERT_TRUE(judgement.isSound()) << judgement.reason;
+  EXPECT_EQ(judgement.work.mainLine(), Line{"06910"});
+  EXPECT_THAT(judgement.work.variations, testing::IsSupersetOf({Line{"06210"}, Line{"06510"}}));
+}
+
+}  // namespace
+}  // namespace solvane::server
