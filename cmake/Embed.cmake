@@ -4,11 +4,8 @@ function(solvane_embed target function file)
   string(REGEX MATCH "^(.*)::([^:]*)$" _ ${function})
   set(namespace ${CMAKE_MATCH_1})
   set(name ${CMAKE_MATCH_2})
-  file(GLOB found CONFIGURE_DEPENDS ${file})
-  if(found)
-    file(READ ${file} text)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  endif()
+  file(READ ${file} text)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
 
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
   file(CONFIGURE OUTPUT ${source} @ONLY CONTENT [[
