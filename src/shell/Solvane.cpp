@@ -101,8 +101,7 @@ void Solvane::unDisplayWindow() {
   collect_mc.unDisplay();
   unDisplaySettingWindow();
   unDisplayTop();
-  komaFormat();
-  root_back_btn_mc.show(NoBackButton);
+  shogiban_mc.leaveWork();
   unDisplayWorkTitle();
   festival_page_mc.unDisplay();
   festival_detail_mc.unDisplay();

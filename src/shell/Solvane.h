@@ -5,6 +5,7 @@
 #include "shell/OrvoConnector.h"
 #include "shell/Settings.h"
 #include "shell/SolvaneConst.h"
+#include "shell/board/HandCounts.h"
 #include "shell/common/Screen.h"
 
 namespace solvane {
@@ -34,8 +35,19 @@ class WorkTitleBarMc;
 // Solving
 class CollectMc;
 class ConfirmLightMc;
+class ConfirmWorkBackMc;
+class EffectNariMc;
+class KomaAllMc;
+class KomaArrowMc;
+class MoveUnCollectMc;
+class NariAlertMc;
 class PlayAnswerMc;
+class ProgressSecondMc;
+class ReviewPopMc;
+class SelectionMc;
 class ShogibanMc;
+class UnCollectDesMc;
+class UnCorrectLightMc;
 
 // Browsing
 class AnswerMenuMc;
@@ -81,6 +93,7 @@ class Solvane : public Clip {
   int configTopBackCode = 1;
   int configTitleDisplayCode = 1;
   int configDoubleTouchCode = 2;
+  bool usesDoubleTouch() const { return configDoubleTouchCode == 1; }
 
   bool topDisplayFlg = true;
   /// The work on the board was opened from the home screen, not from a list row.
@@ -100,6 +113,16 @@ class Solvane : public Clip {
   // The children, back to front (SolvaneArt.cpp).
 
   ShogibanMc& shogiban_mc;
+  Numbered<KomaAllMc> kma;
+  SelectionMc& selection_mc;
+  HandCounts& hand_counts_mc;
+  EffectNariMc& effect_nari_mc;
+  Numbered<KomaArrowMc> arrow_mc;
+  Clip& alert_check_mc;
+  MoveUnCollectMc& move_un_collect_mc;
+  NariAlertMc& nari_alert_mc;
+  UnCollectDesMc& un_collect_des_mc;
+  UnCorrectLightMc& uncorrect_light_mc;
 
   Clip& top_information_mc;
   Clip& top_back_mc;
@@ -143,6 +166,11 @@ class Solvane : public Clip {
   PlayAnswerMc& play_answer_mc;
 
   CollectMc& collect_mc;
+  Numbered<Clip> effect_correct_mc;
+  Clip& effect_ranking_mc;
+  ProgressSecondMc& progress_second_mc;
+  ReviewPopMc& review_pop_mc;
+  ConfirmWorkBackMc& confirm_work_back_mc;
 
   AnswerMenuMc& answer_menu_mc;
   HelpMenuMc& help_menu_mc;
@@ -152,6 +180,7 @@ class Solvane : public Clip {
   ConfirmLightMc& confirm_light_mc;
   AlertNoCoinMc& alert_nocoin_mc;
 
+  Clip& effect_light_mc;
   EffectMc& effect_mc;
   LoginMc& login_mc;
   TutorialMc& tutorial_mc;
@@ -287,9 +316,24 @@ class Solvane : public Clip {
 
   // The solving board's pieces (solving/SolvaneBoard.cpp).
 
+  HandTally sentePos{};
+  HandTally gotePos{};
+  /// The piece codes of the last layout.
+  std::vector<std::string> komas;
+
+  /// Resets the board and lays the position out.
+  void setDefaultKoma(std::string_view csv);
+  void addMochigoma(int kind, std::string_view xybn);
   void tellMochigoma();
+  /// Takes the pieces off the stage; they keep their codes.
   void komaFormat();
   void deleteMochigomaStr();
+  bool isKomaExistBetween(std::string_view xybn, int file, int rank) const;
+  bool isExistAnyKoma(int file, int rank) const;
+  void effectCorrect();
+  /// Where an explanation arrow starts, for a file and a rank that need not be whole.
+  static double getArrowX(double file);
+  static double getArrowY(double rank);
 
   // The block list (browse/comments/SolvaneBlockList.cpp).
 

@@ -18,6 +18,7 @@
 #include "events/mvp/MvpPlayerDetailMc.h"
 #include "events/mvp/MvpPlayerListMc.h"
 #include "shell/Solvane.h"
+#include "shell/board/PieceSet.h"
 #include "shell/coins/AlertNoCoinMc.h"
 #include "shell/common/AlertWindowMc.h"
 #include "shell/common/EffectMc.h"
@@ -32,16 +33,32 @@
 #include "shell/settings/SettingMenuMc.h"
 #include "shell/title/TitleBarMc.h"
 #include "shell/title/WorkTitleBarMc.h"
+#include "solving/SolvingEffects.h"
+#include "solving/board/KomaAllMc.h"
+#include "solving/board/SelectionMc.h"
 #include "solving/board/ShogibanMc.h"
+#include "solving/board/SolvingLayout.h"
+#include "solving/leave/BackButtons.h"
+#include "solving/leave/ConfirmWorkBackMc.h"
 #include "solving/light/ConfirmLightMc.h"
+#include "solving/light/UnCorrectLightMc.h"
+#include "solving/prompts/EffectNariMc.h"
+#include "solving/prompts/KomaArrowMc.h"
+#include "solving/prompts/MoveUnCollectMc.h"
+#include "solving/prompts/NariAlertMc.h"
+#include "solving/prompts/UnCollectDesMc.h"
 #include "solving/replay/PlayAnswerMc.h"
 #include "solving/result/CollectMc.h"
+#include "solving/result/ProgressSecondMc.h"
+#include "solving/result/ReviewPopMc.h"
 #include "stage/WebView.h"
 
 namespace solvane {
 namespace {
 
 constexpr Rect kRecommendItem{16, 146, 448, 112};
+constexpr Rect kWrongMoveNotice{80, SolvaneConst::ALERT_Y, 320, 56};
+constexpr Rect kFestivalTime{110, 650, 260, 44};
 constexpr Rect kAlertWindow{50, 370, 380, 72};
 
 constexpr Rect menuItem(int row, int column) { return Rect{16, 266.0 + 84 * row, 448, 76}.column(column, 2, 8); }
@@ -54,6 +71,16 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
     : Clip(seat, drawStageGround),
       settings(std::move(appSettings)),
       shogiban_mc(add<ShogibanMc>({"shogiban_mc", kStageRect})),
+      kma(addPieces<KomaAllMc>(*this, "kma", {})),
+      selection_mc(add<SelectionMc>({"selection_mc"})),
+      hand_counts_mc(add<HandCounts>({"hand_counts_mc"}, kSolvingLayout)),
+      effect_nari_mc(add<EffectNariMc>({"effect_nari_mc"})),
+      arrow_mc(addNumbered<KomaArrowMc>(3, {"arrow_mc"}, {})),
+      alert_check_mc(addCheckAlert(*this)),
+      move_un_collect_mc(add<MoveUnCollectMc>({"move_un_collect_mc", kWrongMoveNotice})),
+      nari_alert_mc(add<NariAlertMc>({"nari_alert_mc"})),
+      un_collect_des_mc(add<UnCollectDesMc>({"un_collect_des_mc", kStageRect})),
+      uncorrect_light_mc(add<UnCorrectLightMc>({"uncorrect_light_mc", kStageRect})),
       top_information_mc(add({"top_information_mc", kStageRect})),
       top_back_mc(top_information_mc.add({"top_back_mc", kStageRect}, drawTopBackground)),
       top_menu_1(add<TopRecommendMc>({"top_menu_1", kRecommendItem}, *this)),
@@ -70,7 +97,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       game_close_mc(add<GameCloseMc>({"game_close_mc", kQuitBox}, *this)),
       title_bar_mc(add<TitleBarMc>({"title_bar_mc", kStageRect})),
       work_title_bar_mc(add<WorkTitleBarMc>({"work_title_bar_mc", kStageRect})),
-      root_back_btn_mc(add({"root_back_btn_mc", art::kTitleLeftButton})),
+      root_back_btn_mc(add<BackButtonHolder>({"root_back_btn_mc", art::kTitleLeftButton})),
       marquee_back_mc(add({"marquee_back_mc", art::kNewsBand}, drawNewsBar)),
       marquee_mc(add<MarqueeMc>({"marquee_mc", art::kNewsBand})),
       worklist_mc(add<WorklistMc>({"worklist_mc", kStageRect})),
@@ -91,12 +118,18 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       author_detail_mc(add<AuthorDetailMc>({"author_detail_mc", kStageRect})),
       play_answer_mc(add<PlayAnswerMc>({"play_answer_mc", kStageRect})),
       collect_mc(add<CollectMc>({"collect_mc", kStageRect})),
+      effect_correct_mc(addCorrectEffects(*this)),
+      effect_ranking_mc(addRankingEffect(*this)),
+      progress_second_mc(add<ProgressSecondMc>({"progress_second_mc", kFestivalTime})),
+      review_pop_mc(add<ReviewPopMc>({"review_pop_mc", kStageRect})),
+      confirm_work_back_mc(add<ConfirmWorkBackMc>({"confirm_work_back_mc", kStageRect})),
       answer_menu_mc(add<AnswerMenuMc>({"answer_menu_mc", kStageRect})),
       help_menu_mc(add<HelpMenuMc>({"help_menu_mc", kStageRect})),
       setting_menu_mc(add<SettingMenuMc>({"setting_menu_mc", kStageRect})),
       setting_tag_window(add<SettingTagWindow>({"setting_tag_window", kStageRect})),
       confirm_light_mc(add<ConfirmLightMc>({"confirm_light_mc", kStageRect})),
       alert_nocoin_mc(add<AlertNoCoinMc>({"alert_nocoin_mc", kStageRect})),
+      effect_light_mc(addLightEffect(*this)),
       effect_mc(add<EffectMc>({"effect_mc", kStageRect})),
       login_mc(add<LoginMc>({"login_mc", kStageRect})),
       tutorial_mc(add<TutorialMc>({"tutorial_mc", kStageRect})),

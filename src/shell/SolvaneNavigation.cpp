@@ -175,7 +175,7 @@ void Solvane::onBtnFestivalListBack(int page) {
 void Solvane::onBtnFestivalPlay() { festival_detail_mc.doPlay(); }
 
 void Solvane::onBtnBackFestivalDetail() {
-  shogiban_mc.unDisplayWork();
+  shogiban_mc.leaveWork();
   festivalPlayFlg = false;
   festival_detail_mc.display(festival_detail_mc.festivalId, festival_page_mc.page);
   displayAd();

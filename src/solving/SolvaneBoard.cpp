@@ -1,10 +1,42 @@
+#include "art/Effects.h"
 #include "shell/Solvane.h"
+#include "shell/board/PieceSet.h"
+#include "solving/board/KomaAllMc.h"
+#include "solving/board/ShogibanMc.h"
 
 namespace solvane {
 
-// OUTLINE: not built yet.
-void Solvane::tellMochigoma() {}
-void Solvane::komaFormat() {}
-void Solvane::deleteMochigomaStr() {}
+using namespace SolvaneConst;
+
+void Solvane::setDefaultKoma(std::string_view csv) {
+  shogiban_mc.format();
+  komas = split(csv, "_");
+  layOut(kma, csv);
+  tellMochigoma();
+}
+
+void Solvane::addMochigoma(int kind, std::string_view xybn) { countHandPiece(kind, xybn, sentePos, gotePos); }
+
+void Solvane::tellMochigoma() { hand_counts_mc.tell(sentePos); }
+
+void Solvane::komaFormat() {
+  for (KomaAllMc& piece : kma) piece.x = PieceClip::kOffStageX;
+}
+
+void Solvane::deleteMochigomaStr() { hand_counts_mc.blank(); }
+
+bool Solvane::isKomaExistBetween(std::string_view xybn, int file, int rank) const {
+  return isAnyBetween(xybn, file, rank, [this](int f, int r) { return isExistAnyKoma(f, r); });
+}
+
+bool Solvane::isExistAnyKoma(int file, int rank) const { return pieceAt(kma, file, rank) != nullptr; }
+
+void Solvane::effectCorrect() {
+  effect_correct_mc[device().random.below(effect_correct_mc.size()) + 1].play(art::PassingEffect::kStartFrame);
+}
+
+double Solvane::getArrowX(double file) { return KOMAX_START - (file - 1) * KOMADX + KOMADX / 2; }
+
+double Solvane::getArrowY(double rank) { return KOMAY_START + rank * KOMADY - KOMADY / 2 - 2; }
 
 }  // namespace solvane

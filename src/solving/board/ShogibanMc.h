@@ -1,27 +1,110 @@
 #pragma once
 
+#include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
+#include "solving/board/WorkInfo.h"
+#include "solving/judge/AnswerMgr.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
-class ShogibanMc : public AppClip {
+/// The solving board. It opens a work, drives the judge frame by frame and reports the solve.
+class ShogibanMc : public AppClip, public WorkInfo {
  public:
-  using AppClip::AppClip;
+  explicit ShogibanMc(Seat seat);
 
-  std::string title;
-  int lightCount = 0;
-  int unitId = 0;
+  Clip& shogiban_design_mc;
+  AnswerMgr answerMgr;
+
+  bool festivalPlayFlg = false;
+  /// The festival run is a second try.
   bool festivalSecondFlg = false;
   bool loadingFlg = false;
-  void format() {}
-  void displayWork(int) {}
-  void displayFestivalWork(int) {}
-  void unDisplayWork() {}
-  void connectError() {}
-  void sendFestivalAnswerInfo() {}
-  void retryForFestivalAnswer() {}
-  void onFestivalWorkNext() {}
+
+  // Opening and ending a work (ShogibanMc.cpp).
+
+  void format();
+  void displayWork(int id);
+  void getWorkInfo(int id);
+  void onCompleteGetWorkInfo(const FormVars& reply);
+  /// False, with nothing changed, unless the reply holds a work that can be laid out.
+  bool saveWorkInfo(const FormVars& reply);
+  void startAnswer();
+  void restartAnswer();
+  /// Takes the pieces and the listeners away. Every layout begins with this.
+  void unDisplayWork();
+  /// The player has gone elsewhere: nothing of this work stays in view, and nothing more of it will happen.
+  void leaveWork();
+
+  // Playing (ShogibanPlay.cpp).
+
+  void addAnswerListener();
+  void removeAnswerListener();
+  void doNormal();
+  void doCollectCounter();
+  void doUncollectCounter();
+  void doGyokukataCounter();
+  void onKomaClick(std::string xybn, int komaNumber, int kind);
+  void onBtnNari();
+  void onBtnFuNari();
+  void onBtnNariCancel();
+  void formatMs();
+  void lightMovable(const KomaAllMc& piece);
+
+  // The answer report (ShogibanReport.cpp).
+
+  void sendAnswerInfo();
+  void onCompleteSendAnswerInfo(const FormVars& reply);
+  void saveAnsResInfo(const FormVars& reply);
+  /// Offers to send the answer report again.
+  void connectError();
+
+  // A festival run (ShogibanFestival.cpp).
+
+  void displayFestivalWork(int number);
+  bool getFestivalWorkInfo(int number);
+  void sendFestivalAnswerInfo();
+  void onCompleteSendFestivalAnswerInfo(const FormVars& reply);
+  void saveFesAnsResInfo(const FormVars& reply);
+  void exeFesClear(const FormVars& reply);
+  void retryForFestivalAnswer();
+  void onFestivalWorkNext();
+
+ private:
+  /// Longer than any real solution, and short enough to multiply.
+  static constexpr int kMostPlies = 9999;
+
+  static bool canLayOut(std::string_view position);
+  void addSigns();
+  Clip& ms(int file, int rank) const;
+  void showOpeningError();
+  void hidePrompts();
+  void tellDesign();
+  void tellLightBadge();
+  void restoreNews();
+  /// Steps a delay that is running, and tells whether it has just ended.
+  bool stepDelay(int& counter, int frames) const;
+
+  /// Sends either report. `request.onReply` hears a reply while the work is still on the board, `onLateReply` after.
+  void sendReport(Request request, ReplyHandler onLateReply);
+  void keepReportTimed(int route);
+  /// Stops waiting for the report, and tells whether its work is still on the board.
+  bool abandonReport();
+  void displayMsg(const FormVars& reply);
+  FormVars transRes(FormVars reply) const;
+  void setParamText(const FormVars& result);
+  void updateLights(const FormVars& reply);
+  void updateStatus(const FormVars& result);
+  /// Whether the answer counted.
+  bool updateAnswerCnt(const FormVars& result);
+
+  Numbered<Clip> signs_;
+  OrvoConnector loader{*this};
+  /// Apart from `loader`, so that opening the next work does not lose the experience of the last.
+  OrvoConnector reportLoader_{*this};
+  /// Changes whenever a work is opened or left, which tells a late reply from one that is still wanted.
+  int visit_ = 0;
+  int reportedVisit_ = -1;
+  bool started_ = false;
 };
 
 }  // namespace solvane

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "shell/common/Screen.h"
+#include "shell/OrvoConnector.h"
+#include "shell/common/ConfirmDialog.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
-class ConfirmLightMc : public Popup {
+/// Asks before coins are spent on the light assist, and buys it.
+class ConfirmLightMc : public ConfirmDialog {
  public:
-  using Popup::Popup;
+  explicit ConfirmLightMc(Seat seat);
+
+  void onYes() override;
+  void exeLight();
+
+ private:
+  void onCompleteExeLight(const FormVars& reply);
+
+  OrvoConnector loader{*this};
 };
 
 }  // namespace solvane

@@ -1,0 +1,99 @@
+#include "events/festival/BtnFestivalWorkNextMc.h"
+#include "events/festival/FestivalDetailMc.h"
+#include "events/festival/FestivalPageMc.h"
+#include "shell/Solvane.h"
+#include "shell/common/EffectMc.h"
+#include "shell/login/LoginMc.h"
+#include "solving/board/ShogibanMc.h"
+#include "solving/leave/ConfirmWorkBackMc.h"
+#include "solving/result/ProgressSecondMc.h"
+#include "util/Text.h"
+
+namespace solvane {
+
+using namespace SolvaneConst;
+
+void ShogibanMc::displayFestivalWork(int number) {
+  ++visit_;
+  root().confirm_work_back_mc.unDisplay();
+  festivalPlayFlg = true;
+  unDisplayWork();
+  root().deleteMochigomaStr();
+  formatMs();
+  if (!getFestivalWorkInfo(number)) return showOpeningError();
+  root().displayWorkTitle(title, 0, number);
+  tellLightBadge();
+  startAnswer();
+}
+
+bool ShogibanMc::getFestivalWorkInfo(int number) {
+  const auto& works = root().festival_detail_mc.works;
+  if (!works.contains(number) || !canLayOut(works.at(number).scene_csv)) return false;
+
+  const FestivalWork& work = works.at(number);
+  static_cast<WorkInfo&>(*this) = {
+      .workId = number,
+      .csv = work.scene_csv,
+      .hint = percentDecode(work.title),
+      .progressCnt = Number(work.ans_prs).clamped(0, kMostPlies),
+      .answerCsv = work.answer_csv,
+      .title = percentDecode(work.title),
+      .level = 1,
+      .answerCnt = Number(work.ans_cnt).intOr(0),
+      .arrayFlg = work.array_flg,
+      .unitId = unitId,
+  };
+  return true;
+}
+
+void ShogibanMc::sendFestivalAnswerInfo() {
+  const FestivalDetailMc& detail = root().festival_detail_mc;
+  FormVars fields{{"progress", detail.progress}, {"festivalId", detail.festivalId}};
+  if (festivalSecondFlg) fields.set("secondFlg", FLG_ON);
+  sendReport({
+                 .path = URL_SEND_FES_ANSWERINFO,
+                 .fields = std::move(fields),
+                 .route = CONNECT_ERROR_FESTIVAL_ANSWER,
+                 .onReply = [this](const FormVars& reply) { onCompleteSendFestivalAnswerInfo(reply); },
+                 .onError = [this](const FormVars&) { retryForFestivalAnswer(); },
+             },
+             [this](const FormVars& reply) { updateStatus(reply); });
+}
+
+void ShogibanMc::onCompleteSendFestivalAnswerInfo(const FormVars& reply) {
+  root().login_mc.normalStatus();
+  saveFesAnsResInfo(reply);
+}
+
+void ShogibanMc::saveFesAnsResInfo(const FormVars& reply) {
+  FestivalDetailMc& detail = root().festival_detail_mc;
+  ++detail.progress;
+  detail.tellProgress();
+  detail.isFinish() ? exeFesClear(reply) : root().btn_festival_work_next_mc.display();
+}
+
+void ShogibanMc::exeFesClear(const FormVars& reply) {
+  FestivalDetailMc& detail = root().festival_detail_mc;
+  reply.number("getflg") == 1 ? root().effect_mc.doFestivalGetFlg() : root().effect_mc.doFestivalClear();
+  detail.tellFestivalDetail(detail.transData(reply));
+  updateStatus(reply);
+  detail.festivalData.erase(detail.festivalId);
+  root().festival_page_mc.festivalData.clear();
+  if (reply.has("second")) root().progress_second_mc.display(reply.get("second"));
+  restoreNews();
+}
+
+void ShogibanMc::retryForFestivalAnswer() {
+  if (!abandonReport()) return;
+  loadingFlg = false;
+  root().login_mc.normalStatus();
+  root().effect_mc.doResend();
+}
+
+void ShogibanMc::onFestivalWorkNext() {
+  root().effect_mc.show(EffectMc::Idle);
+  root().btn_festival_work_next_mc.unDisplay();
+  if (!root().festival_detail_mc.isFinish()) displayFestivalWork(root().festival_detail_mc.progress);
+}
+
+}  // namespace solvane

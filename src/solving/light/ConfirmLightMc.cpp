@@ -1,0 +1,49 @@
+#include "solving/light/ConfirmLightMc.h"
+
+#include "art/Effects.h"
+#include "shell/Solvane.h"
+#include "shell/settings/ProfileButtons.h"
+#include "shell/settings/SettingMenuMc.h"
+#include "shell/title/WorkTitleBarMc.h"
+#include "solving/board/ShogibanMc.h"
+
+namespace solvane {
+
+using namespace SolvaneConst;
+
+ConfirmLightMc::ConfirmLightMc(Seat seat)
+    : ConfirmDialog(seat, {.title = "ライトを点ける",
+                           .message = std::to_string(COIN_LIGHT) +
+                                      "コインでライトを点けますか？\r"
+                                      "応手が速くなり、二手目からの間違いは\r一手戻して考え直せます。\r"
+                                      "点灯中の正解にタイム順位は付きません。",
+                           .yes = "点ける",
+                           .no = "やめる"}) {}
+
+void ConfirmLightMc::onYes() {
+  unDisplay();
+  exeLight();
+}
+
+void ConfirmLightMc::exeLight() {
+  loader.request({.path = URL_EXE_LIGHT, .onReply = [this](const FormVars& reply) { onCompleteExeLight(reply); }});
+}
+
+void ConfirmLightMc::onCompleteExeLight(const FormVars& reply) {
+  if (reply.get("res") != FLG_ON) return;
+  root().effect_light_mc.play(art::PassingEffect::kStartFrame);
+
+  SettingMenuMc& panel = root().setting_menu_mc;
+  for (const char* key : {"ab1", "tc"}) {
+    if (reply.has(key)) panel.data.set(key, reply.get(key));
+  }
+  if (panel.displayFlg) {
+    panel.light_mc.display(panel.data.number("ab1").intOr(0));
+    panel.coinTxt.setText(panel.data.get("tc"));
+  }
+
+  root().shogiban_mc.lightCount = root().shogiban_mc.answerMgr.lightCount = 1;
+  root().work_title_bar_mc.under_light_mc.show(UnderLightMc::On);
+}
+
+}  // namespace solvane
