@@ -2,6 +2,7 @@
 
 #include "art/Theme.h"
 #include "shell/Solvane.h"
+#include "shell/common/AlertWindowMc.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/OrvoUtil.h"
 #include "shell/login/ToastMc.h"
@@ -75,7 +76,9 @@ void LoginMc::setUserData(const FormVars& reply) {
 
 void LoginMc::adoptSessionKey(const std::string& key) {
   if (!OrvoUtil::isSessionKey(key)) return;
-  if (key != OrvoUtil::getSessionKeyFromX(store())) OrvoUtil::setSessionKeyFromX(store(), key);
+  if (key != OrvoUtil::getSessionKeyFromX(store()) && !OrvoUtil::setSessionKeyFromX(store(), key)) {
+    root().alert_window_mc.tell("ログイン情報を保存できませんでした。\rディスクの空きを確かめてください。");
+  }
   setUserSessionKey(key);
 }
 

@@ -27,7 +27,7 @@ std::string getSessionKeyFromX(const Store& store) {
   return record.has(kProperty) ? record.get(kProperty) : OrvoConst::NO_KEY;
 }
 
-void setSessionKeyFromX(Store& store, std::string_view key) { store.write(kRecord, {{kProperty, key}}); }
+bool setSessionKeyFromX(Store& store, std::string_view key) { return store.write(kRecord, {{kProperty, key}}); }
 
 void clearSessionKey(Store& store) { store.write(kRecord, {}); }
 

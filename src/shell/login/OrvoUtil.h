@@ -8,7 +8,8 @@
 namespace solvane::OrvoUtil {
 
 std::string getSessionKeyFromX(const Store& store);
-void setSessionKeyFromX(Store& store, std::string_view key);
+/// False when the key could not be stored.
+bool setSessionKeyFromX(Store& store, std::string_view key);
 void clearSessionKey(Store& store);
 /// False for the texts that stand for no key.
 bool isSessionKey(std::string_view key);
