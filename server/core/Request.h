@@ -23,6 +23,8 @@ struct Request {
   std::string pathTail;
   /// The owner of the session key; 0 on a route that needs none.
   Id userId = 0;
+  /// How many positions it may search.
+  std::uint64_t searchNodes = 0;
 
   int number(std::string_view key, int low, int high) const;
   /// An id or a page: a whole number from 1 up.

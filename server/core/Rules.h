@@ -49,6 +49,18 @@ constexpr int kLightPrice = 10;
 constexpr int kLightsPerPurchase = 5;
 constexpr int kMaxLights = 99;
 
+constexpr int kMateCheckPrice = 5;
+constexpr int kTwinCheckPrice = 10;
+/// For all the checking moves of one position.
+constexpr int kRunPrice = 10;
+constexpr int kSlotPrice = 10;
+
+// Creation; a slot holds one unsent creation
+
+constexpr int kFreeSlots = 25;
+constexpr int kMaxSlots = 999;
+constexpr int kPreTags = 4;
+
 // Festivals
 
 constexpr int kFestivalWorks = 10;
@@ -68,6 +80,7 @@ constexpr int kMaxNewWorks = 19;
 
 constexpr int kWorksPerPage = 7;
 constexpr int kAuthorsPerPage = 7;
+constexpr int kCreationsPerPage = 6;
 constexpr int kCommentsPerPage = 8;
 constexpr int kRanksPerPage = 8;
 constexpr int kTagsPerPage = 16;
@@ -81,6 +94,8 @@ constexpr std::size_t kMinCredentialLength = 2;
 constexpr std::size_t kMaxCredentialLength = 20;
 constexpr std::size_t kMaxCommentLength = 1000;
 constexpr std::size_t kMaxDescriptionLength = 4000;
+constexpr std::size_t kMaxTitleLength = 100;
+constexpr std::size_t kMaxLinePlies = 2000;
 constexpr std::size_t kMaxTagLength = 20;
 constexpr int kMaxStars = 5;
 constexpr int kMaxSolveSeconds = 9999;

@@ -76,6 +76,7 @@ struct Server::State {
   Response transact(const Route& route, std::string_view pathTail, FormVars form) {
     Transaction transaction(db, turn);
     Request request{db, transaction, options.clock(), std::move(form), std::string(pathTail)};
+    request.searchNodes = options.searchNodes;
     if (route.access == Access::LoggedIn) {
       request.userId = required(sessionOwner(db, request.form.get("session_key")), Refusal::UnknownSession);
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Time.h"
+#include "solver/Mate.h"
 #include "solver/Work.h"
 
 namespace solvane::server {
@@ -23,6 +24,8 @@ class Server {
     std::function<Time()> clock = systemTime;
     /// What a new database starts with, in place of data/starter-works.txt.
     std::optional<std::vector<Work>> starterWorks;
+    /// How many positions one request may search.
+    std::uint64_t searchNodes = kDefaultNodes;
   };
 
   struct Response {

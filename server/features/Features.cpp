@@ -6,13 +6,16 @@ Feature accountFeature();
 Feature answerFeature();
 Feature authorFeature();
 Feature bookmarkFeature();
+Feature checkFeature();
 Feature commentFeature();
+Feature creationFeature();
 Feature descriptionFeature();
 Feature festivalFeature();
 Feature festivalRunFeature();
 Feature homeFeature();
 Feature pageFeature();
 Feature rankingFeature();
+Feature runFeature();
 Feature starterFeature();
 Feature starterFestivalFeature();
 Feature tagFeature();
@@ -33,6 +36,9 @@ std::vector<Feature> allFeatures() {
       authorFeature(),           // authors/ and their bookmarks
       festivalFeature(),         // festivals/, to look at
       festivalRunFeature(),      // festivals/, to play
+      creationFeature(),         // creates/, concepts/, abilities/createup/
+      checkFeature(),            // createChecks/ of a creation
+      runFeature(),              // the check list and its extra-solution run
       homeFeature(),             // users/getFirstInfo/
       pageFeature(),             // web pages
       starterFeature(),          // the works of a new database

@@ -50,6 +50,8 @@ class TestServer {
 
   Server& server() { return *server_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+  /// A change takes effect at the next restart.
+  Server::Options& options() { return options_; }
   /// Ends the server and starts another on the same folder.
   void restart();
   void advanceClock(Time seconds) { now_ += seconds; }

@@ -3,6 +3,7 @@
 #include "core/Feature.h"
 #include "core/Page.h"
 #include "core/Rules.h"
+#include "features/create/Creation.h"
 #include "features/home/Profile.h"
 
 namespace solvane::server {
@@ -71,6 +72,13 @@ FormVars removeAuthorBookmark(Request& request) {
   return {{"res", 1}, {"bookedCount", bookedCount(request.db, author)}};
 }
 
+FormVars saveIntroduction(Request& request) {
+  requireCreator(request);
+  request.db.run("UPDATE users SET introduction = ? WHERE id = ?",
+                 request.typedText("author_comment", rules::kMaxCommentLength), request.userId);
+  return {{"res", 1}};
+}
+
 }  // namespace
 
 Feature authorFeature() {
@@ -80,6 +88,7 @@ Feature authorFeature() {
               {"authors/getAuthorList/*", allAuthors},
               {"author_bookmarks/getAuthorList/*", bookmarkedAuthors},
               {"authors/detail", authorDetail},
+              {"authors/saveComment/", saveIntroduction},
               {"authorBookmarks/regist", bookmarkAuthor},
               {"authorBookmarks/del", removeAuthorBookmark},
           }};

@@ -6,6 +6,7 @@
 #include "core/Rules.h"
 #include "features/accounts/User.h"
 #include "features/browse/Tags.h"
+#include "solver/PositionText.h"
 #include "util/Text.h"
 
 namespace solvane::server {
@@ -14,8 +15,10 @@ namespace {
 void storeProblem(Database& db, Id workId, const Work& work) {
   std::vector<std::string> variations;
   for (const Line& moves : work.variations) variations.push_back(join(moves, "_"));
-  db.run("INSERT INTO problems (work_id, position, plies, main_line, variations) VALUES (?, ?, ?, ?, ?)", workId,
-         work.csv, work.plies(), variations.front() + "_", join(variations, "@"));
+  db.run(
+      "INSERT INTO problems (work_id, position, position_key, plies, main_line, variations)"
+      " VALUES (?, ?, ?, ?, ?, ?)",
+      workId, work.csv, positionKey(work.csv), work.plies(), variations.front() + "_", join(variations, "@"));
 
   int number = 0;
   for (const WrongLine& line : work.wrongLines) {
@@ -37,6 +40,14 @@ Id publishWork(Database& db, Id authorId, const Work& work, Time now) {
   int slot = 0;
   for (const std::string& name : work.tags) setTag(db, id, ++slot, tagNamed(db, name), true);
   return id;
+}
+
+std::optional<std::string> findTwin(Database& db, std::string_view csv, Id exceptWork) {
+  return db.first<std::string>(R"sql(
+      SELECT printf('作品No.%d「%s」（%s 作）', works.id, title, name)
+      FROM problems JOIN works ON works.id = work_id JOIN users ON users.id = author_id
+      WHERE position_key = ? AND work_id <> ? ORDER BY work_id LIMIT 1)sql",
+                               positionKey(csv), exceptWork);
 }
 
 WorkAccess openWork(Request& request, Id workId) {

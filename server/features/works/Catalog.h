@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/Request.h"
@@ -9,6 +11,9 @@ namespace solvane::server {
 
 /// Adds a work to the catalogue under the next number, which it returns. Its tags are locked as the author's.
 Id publishWork(Database& db, Id authorId, const Work& work, Time now);
+
+/// Number, title and author of the first work that has this position or its mirror image.
+std::optional<std::string> findTwin(Database& db, std::string_view csv, Id exceptWork = 0);
 
 /// A work, and how the sender of a request stands to it.
 struct WorkAccess {

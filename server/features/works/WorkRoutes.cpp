@@ -26,10 +26,12 @@ constexpr const char* kTables = R"sql(
   CREATE TABLE problems (  -- apart from the works, so that lists have little to read
     work_id INTEGER PRIMARY KEY REFERENCES works,
     position TEXT NOT NULL,
+    position_key TEXT NOT NULL,  -- shared by all ways to write the position and its mirror image
     plies INTEGER NOT NULL,
     main_line TEXT NOT NULL,  -- each move followed by "_"
     variations TEXT NOT NULL  -- joined by "@", their moves by "_"
   ) STRICT;
+  CREATE INDEX problems_by_position ON problems (position_key);
 
   CREATE TABLE wrong_lines (
     work_id INTEGER NOT NULL REFERENCES works,

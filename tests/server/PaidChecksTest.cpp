@@ -1,0 +1,119 @@
+#include <future>
+#include <semaphore>
+
+#include "comshogi/Boards.h"
+#include "server/Creator.h"
+
+namespace solvane::server {
+namespace {
+
+using testing::HasSubstr;
+
+class PaidChecks : public testing::Test {
+ protected:
+  void limitSearch(std::uint64_t nodes) {
+    server.options().searchNodes = nodes;
+    server.restart();
+  }
+
+  FormVars listChecks(std::string_view pieces) const {
+    const Ban ban = boardOfCsv(problem(pieces));
+    return creator.post("concepts/checkList/",
+                        {{"csv", ban.csv}, {"xyxyns", replaceAll(textOf(ban.getAbleHandsOnlyCheck(ban.b)), " ", "@")}});
+  }
+
+  FormVars checkRow(std::string_view pieces, Xyxyn check, bool first) const {
+    const Ban checked = boardOfCsv(problem(pieces)).after(check);
+    std::string replies;
+    std::string positions;
+    for (Xyxyn reply : checked.getAbleHands()) {
+      replies += reply.str() + "@";
+      positions += checked.after(reply).csv + "@";
+    }
+    return creator.post("createChecks/yozumeCheck/",
+                        {{"csv", checked.csv}, {"csvs", positions}, {"xyxyns", replies}, {"first_flg", first}});
+  }
+
+  int spent() const { return coins - creator.coins(); }
+
+  TestServer server;
+  const Creator creator{server};
+  const int coins = creator.coins();
+};
+
+TEST_F(PaidChecks, AResultIsPaidForOnce) {
+  creator.save(1, "k11 p12 p22 N33 R*");
+  creator.save(2, "k51 P53");
+  creator.save(3, "k51 P53 G*");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THAT(creator.check("tume", 1, "k11 p12 p22 N33 R*").text("resultFugo"), HasSubstr("1手で詰みます"));
+    EXPECT_THAT(creator.check("tume", 2, "k51 P53").text("resultFugo"), HasSubstr("詰みません"));
+    EXPECT_THAT(creator.check("same", 2, "k51 P53"), Holds({{"sameFlg", 0}}));
+    const FormVars twin = creator.check("same", 3, "k51 P53 G*");
+    EXPECT_THAT(twin, Holds({{"sameFlg", 1}, {"remaindCoin", coins - 30}}));
+    EXPECT_THAT(twin.text("resultSameInfo"), HasSubstr("No.1「頭金 その1」"));
+  }
+  EXPECT_THAT(creator.list(), Holds({{"samecheck1", 2}, {"samecheck2", 1}, {"samecheck3", 0}, {"tumecheck3", 1}}));
+}
+
+TEST_F(PaidChecks, NothingIsHandedOutWithoutTheCoins) {
+  int id = 0;
+  do {
+    creator.save(++id, kSound);
+  } while (!creator.check("tume", id, kSound).has("error"));
+  EXPECT_LT(creator.coins(), 5);
+  EXPECT_THAT(creator.check("same", id, kSound), IsError(9));
+  EXPECT_THAT(checkRow(kSound, "05430", true), IsError(9));
+  EXPECT_THAT(creator.newest(), Holds({{"tumecheck", 0}, {"samecheck", 0}}));
+}
+
+TEST_F(PaidChecks, WhatIsNotDecidedCostsNothing) {
+  limitSearch(1);
+  creator.save(1, "k51 P53 P55 G*");
+  EXPECT_THAT(creator.check("tume", 1, "k51 P53 P55 G*").text("resultFugo"), HasSubstr("二歩"));
+  EXPECT_THAT(creator.submit(2, kSound, kSoundLine), Holds({{"okflg", 0}}));
+  EXPECT_THAT(creator.check("tume", 2, kSound), Holds({{"tumeFlg", 0}, {"remaindCoin", coins}}));
+  EXPECT_THAT(checkRow("k53 P55 G* G* G*", "05540", true), Holds({{"res", 0}}));
+  EXPECT_EQ(spent(), 0);
+
+  limitSearch(kDefaultNodes);
+  EXPECT_THAT(creator.check("tume", 2, kSound), Holds({{"tumeFlg", 1}, {"remaindCoin", coins - 5}}));
+}
+
+TEST_F(PaidChecks, ARunIsPaidForOnceWhicheverRowComesFirst) {
+  EXPECT_THAT(column(listChecks(kSound), "fugo"), testing::Contains(percentEncode("▲４三歩成")));
+  EXPECT_EQ(spent(), 0);
+  EXPECT_THAT(column(checkRow(kSound, "05430", false), "check"),
+              testing::ElementsAre(percentEncode("詰みあり"), percentEncode("詰みあり"), percentEncode("詰みあり")));
+  EXPECT_EQ(spent(), 10);
+  EXPECT_THAT(column(checkRow(kSound, "05410", true), "check"), testing::Contains("0"));
+  EXPECT_EQ(spent(), 10);
+
+  // The app may hold a list that this server never named.
+  checkRow("k22 P24 G*", "05230", true);
+  checkRow("k22 P24 G*", "05210", false);
+  checkRow("k22 P24 G*", "05230", true);
+  EXPECT_EQ(spent(), 20);
+}
+
+TEST_F(PaidChecks, OtherRequestsAreAnsweredDuringASearch) {
+  const std::string_view endless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
+  creator.save(1, endless);
+  std::counting_semaphore arrivals(0);
+  server.options().clock = [&] {
+    arrivals.release();
+    return TestServer::kStart;
+  };
+  limitSearch(300'000);
+  arrivals.acquire();
+
+  auto check = std::async(std::launch::async, [&] { return creator.check("tume", 1, endless); });
+  arrivals.acquire();
+  creator.save(1, kSound);
+  EXPECT_THAT(check.get(), IsError(2)) << "the result is of a position that is gone";
+  EXPECT_THAT(creator.newest(), Holds({{"tumecheck", 0}}));
+  EXPECT_EQ(spent(), 0);
+}
+
+}  // namespace
+}  // namespace solvane::server
