@@ -21,6 +21,11 @@ PieceClip::PieceClip(Seat seat, const BoardLayout& layout)
   x = kOffStageX;
 }
 
+bool PieceClip::standsOn(int file, int rank) const {
+  const char* digits = xybn.c_str();
+  return digits[0] - '0' == file && digits[1] - '0' == rank && code().standsOn(file, rank);
+}
+
 void PieceClip::setLocationFromXybn(std::string_view newCode) {
   if (newCode.empty()) return;
   xybn = std::string(newCode);

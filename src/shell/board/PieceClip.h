@@ -20,6 +20,8 @@ class PieceClip : public AppClip {
 
   /// A clip without a sound code counts as lying in the defender's hand.
   PieceCode code() const { return PieceCode::parse(xybn).value_or(PieceCode{}); }
+  /// The same as asking `code()`, but cheap enough to ask every piece about every square.
+  bool standsOn(int file, int rank) const;
 
   /// Ignores an empty code.
   void setLocationFromXybn(std::string_view newCode);

@@ -35,7 +35,7 @@ std::string positionOf(const Numbered<Piece>& pieces) {
 template <class Piece>
 Piece* pieceAt(const Numbered<Piece>& pieces, int file, int rank) {
   for (Piece& piece : pieces) {
-    if (piece.code().standsOn(file, rank)) return &piece;
+    if (piece.standsOn(file, rank)) return &piece;
   }
   return nullptr;
 }
