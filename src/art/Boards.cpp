@@ -100,4 +100,9 @@ void drawReachableSquare(Picture& picture, Rect square) {
   picture.rect(square.inset(0.5), kGreen.faded(0.16));
 }
 
+void drawCapturableSquare(Picture& picture, Rect square) {
+  picture.rect(square, kGreen.faded(0.38));
+  picture.outline(square, kGreen, 0, square.w / 24);
+}
+
 }  // namespace solvane::art

@@ -28,4 +28,7 @@ void drawSelectedSquare(Picture& picture, Rect square);
 /// A square that the selected piece can reach: a dot, and a tint that shows round a piece standing there.
 void drawReachableSquare(Picture& picture, Rect square);
 
+/// A square where the selected piece can capture: a frame round the piece that stands there.
+void drawCapturableSquare(Picture& picture, Rect square);
+
 }  // namespace solvane::art
