@@ -1,6 +1,7 @@
 #include "solving/SolvingEffects.h"
 
 #include "art/Effects.h"
+#include "art/Panels.h"
 
 namespace solvane {
 namespace {
@@ -9,11 +10,20 @@ using art::Icon;
 using art::PassingEffect;
 using Motion = PassingEffect::Motion;
 
-// Most mates stand at the top of the board, and the level-up's seal takes the middle.
+// Most mates stand at the top of the board, the level-up's seal takes the middle, and the ad strip may lie below.
 constexpr Rect kCheckAlert{90, 540, 300, 60};
-constexpr Rect kCorrect{130, 486, 220, 160};
+constexpr Rect kCorrect{60, 484, 360, 64};
 constexpr Rect kRanking{110, 650, 260, 44};
 constexpr Rect kLight{90, 370, 300, 72};
+
+Painter correctBanner(std::string praise) {
+  return [praise = std::move(praise)](Picture& picture, Rect box, int) {
+    art::drawChip(picture, box, art::kCard);
+    picture.outline(box.inset(4), art::kVermilion, box.h / 2 - 4, 2.5);
+    picture.text("正解", {30, 0, 100, box.h}, art::kTitle.sized(38).in(art::kVermilion).centered());
+    picture.text(praise, {136, 0, box.w - 160, box.h}, art::kTitle.sized(22).centered().shrunk());
+  };
+}
 
 }  // namespace
 
@@ -25,7 +35,7 @@ Numbered<Clip> addCorrectEffects(Clip& root) {
   Numbered<Clip> effects;
   for (const char* praise : {"お見事！", "鮮やかな詰み！", "読み切りました！", "さすがです！"}) {
     const Spot spot{"effect_correct_mc" + std::to_string(effects.size() + 1), kCorrect};
-    effects.append(root.add<PassingEffect>(spot, art::seal("正解", praise), Motion::Stamp));
+    effects.append(root.add<PassingEffect>(spot, correctBanner(praise), Motion::Stamp));
   }
   return effects;
 }

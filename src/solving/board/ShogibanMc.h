@@ -43,7 +43,7 @@ class ShogibanMc : public AppClip, public WorkInfo {
   void doCollectCounter();
   void doUncollectCounter();
   void doGyokukataCounter();
-  void onKomaClick(std::string xybn, int komaNumber, int kind);
+  void onKomaClick(const std::string& xybn, int komaNumber, int kind);
   void onBtnNari();
   void onBtnFuNari();
   void onBtnNariCancel();

@@ -61,7 +61,7 @@ void ShogibanMc::doGyokukataCounter() {
   if (stepDelay(answerMgr.gyokukataCounter, kReplyDelay)) answerMgr.doGyokukataAfter();
 }
 
-void ShogibanMc::onKomaClick(std::string xybn, int komaNumber, int kind) {
+void ShogibanMc::onKomaClick(const std::string& xybn, int komaNumber, int kind) {
   answerMgr.onKomaClick(xybn, komaNumber, kind);
 }
 

@@ -10,6 +10,9 @@ namespace {
 
 using namespace WrongMovePanel;
 
+constexpr Rect kStartButton = kTall.mainButton.moved(-kTall.mainButton.w - 8, 0);
+constexpr auto kOffer = "この手は正解ではありません。\rライトが点いているので、一手戻して考え直せます。";
+
 struct BtnPreMc : art::Button {
   BtnPreMc(Seat seat, UnCorrectLightMc& panel)
       : Button(seat, art::primary("一手戻す", art::Icon::Undo), [&panel] { panel.onPre(); }) {}
@@ -23,19 +26,16 @@ struct BtnStartMc : art::Button {
 void drawOffer(Picture& picture, Rect, int frame) {
   if (frame == Screen::Hidden) return;
   draw(picture, kTall);
-  if (frame == Screen::Shown) {
-    picture.text("この手は正解ではありません。\rライトが点灯しているので、\r一手だけ戻して考え直せます。",
-                 textBox(kTall), art::kBody.middle());
-  }
+  if (frame == Screen::Shown) picture.text(kOffer, kTall.text, kExplanation.wrapped());
 }
 
 }  // namespace
 
 UnCorrectLightMc::UnCorrectLightMc(Seat seat)
     : Popup(seat, drawOffer),
-      descriptionTxt(add<ScrollText>({"descriptionTxt", textBox(kTall), {kExplained}}, art::kBody.spaced(1.45))) {
-  add<BtnPreMc>({"btn_pre_mc", buttonBox(kTall, 1), Frames::from(Shown)}, *this);
-  add<BtnStartMc>({"btn_start_mc", buttonBox(kTall, 0), Frames::from(Shown)}, *this);
+      descriptionTxt(add<ScrollText>({"descriptionTxt", kTall.text, {kExplained}}, kExplanation)) {
+  add<BtnPreMc>({"btn_pre_mc", kTall.mainButton, Frames::from(Shown)}, *this);
+  add<BtnStartMc>({"btn_start_mc", kStartButton, Frames::from(Shown)}, *this);
 }
 
 void UnCorrectLightMc::displayDescription(std::string_view explanation) {

@@ -15,26 +15,25 @@ struct BtnRetryMc : art::Button {
       : Button(seat, art::primary("もう一度", art::Icon::Reload), [&panel] { panel.onRetry(); }) {}
 };
 
-constexpr Rect panelOf(int frame) { return frame == UnCollectDesMc::kShownLow ? kLow : kTall; }
+const Layout& layoutOf(int frame) { return frame == UnCollectDesMc::kShownLow ? kLow : kTall; }
 
 void drawExplanation(Picture& picture, Rect, int frame) {
-  if (frame != Screen::Hidden) draw(picture, panelOf(frame));
+  if (frame != Screen::Hidden) draw(picture, layoutOf(frame));
 }
 
 }  // namespace
 
 UnCollectDesMc::UnCollectDesMc(Seat seat)
     : Screen(seat, drawExplanation),
-      descriptionTxt(
-          add<ScrollText>({"descriptionTxt", textBox(kTall), Frames::from(Shown)}, art::kBody.spaced(1.45))) {
+      descriptionTxt(add<ScrollText>({"descriptionTxt", kTall.text, Frames::from(Shown)}, kExplanation)) {
   for (const int frame : {int{Shown}, kShownLow}) {
-    add<BtnRetryMc>({"btn_retry_mc", buttonBox(panelOf(frame), 0), {frame}}, *this);
+    add<BtnRetryMc>({"btn_retry_mc", layoutOf(frame).mainButton, {frame}}, *this);
   }
 }
 
 void UnCollectDesMc::display(bool upperHalf, std::string_view explanation) {
   showScreen(upperHalf ? Shown : kShownLow);
-  const Rect area = textBox(panelOf(currentFrame()));
+  const Rect area = layoutOf(currentFrame()).text;
   descriptionTxt.moveTo(area.origin());
   descriptionTxt.resize(area.w, area.h);
   descriptionTxt.setText(explanation);

@@ -2,27 +2,27 @@
 
 #include "art/Panels.h"
 
-// The look that the two panels after a wrong move share: the reason on the left, the verdict and the buttons on the
-// right. They keep to the bottom of the stage, so that the position and its arrows stay in view.
+// The look that the two panels after a wrong move share. They keep to the bottom of the stage, so that the position and
+// its arrows stay in view.
 
 namespace solvane::WrongMovePanel {
 
-inline constexpr Rect kTall{8, 582, 464, 138};
+struct Layout {
+  Rect panel;
+  Rect verdict;
+  Rect text;
+  Rect mainButton;
+};
+
+inline constexpr Layout kTall{{2, 582, 477, 140}, {16, 590, 110, 44}, {16, 640, 452, 76}, {337, 590, 132, 44}};
 /// Lies wholly below the ninth rank.
-inline constexpr Rect kLow{8, 636, 464, 86};
-inline constexpr double kButtonWidth = 132;
+inline constexpr Layout kLow{{2, 635, 477, 87}, {356, 638, 110, 30}, {16, 643, 313, 71}, {337, 670, 132, 44}};
+inline constexpr TextStyle kExplanation = art::kBody.spaced(1.45);
 
-constexpr Rect textBox(Rect panel) { return {panel.x + 14, panel.y + 8, panel.w - kButtonWidth - 32, panel.h - 16}; }
-
-/// Rows are counted from the bottom, from 0.
-constexpr Rect buttonBox(Rect panel, int row) {
-  return {panel.right() - kButtonWidth - 8, panel.bottom() - 52 - 50 * row, kButtonWidth, art::kTouchSize};
-}
-
-inline void draw(Picture& picture, Rect panel) {
-  const Rect verdict{buttonBox(panel, 0).x, panel.y + 3, kButtonWidth, 30};
-  art::drawPanel(picture, panel);
-  picture.text("不正解", verdict, art::kTitle.sized(19).in(art::kVermilion).centered());
+inline void draw(Picture& picture, const Layout& layout) {
+  art::drawPanel(picture, layout.panel);
+  art::drawIcon(picture, art::Icon::Close, {layout.verdict.x + 10, layout.verdict.center().y}, art::kVermilion);
+  picture.text("不正解", layout.verdict.moved(26, 0), art::kTitle.in(art::kVermilion));
 }
 
 }  // namespace solvane::WrongMovePanel

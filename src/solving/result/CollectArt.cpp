@@ -25,7 +25,7 @@ constexpr Rect kComment{16, 362, 408, 66};
 constexpr Rect kRatingRow{16, 436, 408, 46};
 constexpr Rect kLastRow{16, 490, 408, 44};
 /// Below the ad strip.
-constexpr Rect kBackToList{100, 642, 240, 46};
+constexpr Rect kBackToList{0, 638, 440, 50};
 /// On stage, at the end of the title band, only while the panel is set aside.
 constexpr Rect kBringBack{-80, 88, 40, 44};
 
