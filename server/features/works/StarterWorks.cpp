@@ -1,14 +1,12 @@
 // The works that a new database starts with.
 
+#include "features/works/StarterWorks.h"
+
 #include "core/Feature.h"
 #include "features/accounts/User.h"
 #include "features/works/Catalog.h"
 
 namespace solvane::server {
-
-/// data/starter-works.txt, which the build embeds.
-std::string_view starterWorksText();
-
 namespace {
 
 void publishStarterWorks(Installation& installation) {

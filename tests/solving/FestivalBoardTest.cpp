@@ -1,0 +1,88 @@
+#include "events/festival/FestivalDetailMc.h"
+#include "solving/BoardTest.h"
+#include "util/Text.h"
+
+namespace solvane {
+namespace {
+
+/// The board's part in a run of festival 4, which has five works.
+class FestivalBoardTest : public BoardTest {
+ protected:
+  static constexpr auto kProgress = "festivals/progressFestival/0.9";
+
+  void startRunAt(int progress) {
+    root().onFestivalWorkUnit(4, 1);
+    reply("festivals/getDetail/4", {{"id", 4}, {"openflg", 1}, {"timerank", "-"}, {"progress", progress}});
+    press("BtnFestivalPlayMc");
+    FormVars run;
+    for (int number = 1; number <= 5; ++number) {
+      run.setRow(number, {{"scene_csv", position()},
+                          {"answer_csv", kSolution},
+                          {"ans_prs", 3},
+                          {"title", percentEncode("第" + std::to_string(number) + "問")}});
+    }
+    reply("festivals/startFestival/4", run);
+  }
+
+  int progress() { return root().festival_detail_mc.progress; }
+};
+
+TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) {
+  login(4);
+  open({{"ab1", 1}, {"manscsv1", "05230"}});
+  startRunAt(4);
+  EXPECT_EQ(text("work_title_bar_mc.titleTxt"), "第4問");
+  EXPECT_EQ(frame("under_light_mc"), 3);
+  play("05230");
+  frames(24);
+  EXPECT_EQ(frame("un_collect_des_mc"), 1) << "the wrong lines were the last work's";
+  EXPECT_NE(judge().getNowCsv(), position()) << "and so was the light";
+  frames(1);
+
+  solveByTaps(*this);
+  const FormVars report = withSession({{"progress", 4}, {"festivalId", 4}, {"ans_hand", "44331"}});
+  EXPECT_EQ(reply(kProgress, {{"error", 2}}), report);
+  press("BtnFestivalResendMc");
+  frames(kTimeOutFrames);
+  reply(kProgress, {});
+  EXPECT_EQ(progress(), 4);
+  press("BtnFestivalResendMc");
+  EXPECT_EQ(reply(kProgress, {}), report);
+  frames(6);
+  shot("festival-next");
+
+  press("btn_festival_work_next_mc");
+  solveByTaps(*this);
+  reply(kProgress, {{"id", 4}, {"progress", 6}, {"getflg", 1}, {"totalex", 900}, {"lv", 5}, {"second", 83}});
+  EXPECT_EQ(frame("effect_mc"), 6);
+  EXPECT_EQ(text("progress_second_mc.secondTxt"), "83");
+  EXPECT_EQ(root().userLevel(), 5);
+  EXPECT_FALSE(isOnStage("btn_festival_work_next_mc"));
+  frames(8);
+  shot("festival-finish");
+
+  root().displayWork(18);
+  EXPECT_FALSE(root().festivalPlayFlg);
+  EXPECT_EQ(frame("under_light_mc"), 1);
+}
+
+TEST_F(FestivalBoardTest, ARunDoesNotAdvanceOnceItIsLeftOrTheSessionHasExpired) {
+  login(4);
+  startRunAt(2);
+  solveByTaps(*this);
+  press("root_back_btn_mc.BtnBackMc");
+  press("confirm_work_back_mc.BtnYesMc");
+  reply(kProgress, {});
+  EXPECT_EQ(progress(), 2);
+  EXPECT_FALSE(isOnStage("btn_festival_work_next_mc"));
+  reply("festivals/getDetail/4", {});
+
+  startRunAt(2);
+  solveByTaps(*this);
+  reply(kProgress, {{"error", 1}});
+  EXPECT_EQ(progress(), 2);
+  EXPECT_NE(frame("effect_mc"), 8);
+}
+
+}  // namespace
+}  // namespace solvane

@@ -1,0 +1,70 @@
+#include "harness/JourneyTest.h"
+#include "harness/Solving.h"
+#include "shell/Solvane.h"
+#include "solving/board/ShogibanMc.h"
+
+namespace solvane {
+namespace {
+
+class SolvingJourneyTest : public JourneyTest {
+ protected:
+  SolvingJourneyTest() : JourneyTest(server::TestServer::kStarterWorks) {}
+
+  void afterInput() override {
+    // The report reaches the server, and its reply is lost on the way back.
+    if (losesReplies) {
+      for (FakeHttp::Exchange& exchange : http.out) exchange.completion = [](std::optional<std::string>) {};
+    }
+    JourneyTest::afterInput();
+  }
+
+  bool losesReplies = false;
+};
+
+TEST_F(SolvingJourneyTest, ANewcomerSolvesRatesAndLevelsUp) {
+  const server::Player player = server.guest();
+  startAs(player);
+  press("top_menu_1");
+  const int firstWork = root().shogiban_mc.workId;
+  tapLine(*this, root().shogiban_mc.missAnswerCsv[1]);
+  frames(10);
+  shot("journey-wrong");
+  press("un_collect_des_mc.BtnRetryMc");
+  solveByTaps(*this);
+  frames(30);
+  EXPECT_EQ(text("collect_mc.clearRankTxt"), "1");
+  shot("journey-result");
+
+  press("collect_mc.star4");
+  type("collect_mc.commentTxt", "好形 100%");
+  press("collect_mc.btn_send_mc");
+  EXPECT_EQ(frame("collect_mc.btn_send_mc"), 2);
+  const FormVars detail = player.post("works/getWorkDetail//" + std::to_string(firstWork), {{"work_id", firstWork}});
+  EXPECT_EQ(detail.get("estimate"), "4.0");
+
+  press("LogoMc");
+  press("top_menu_1");
+  EXPECT_NE(root().shogiban_mc.workId, firstWork);
+  solveByTaps(*this);
+  EXPECT_EQ(frame("levelUpMc"), 2);
+  EXPECT_EQ(root().userLevel(), 2);
+}
+
+TEST_F(SolvingJourneyTest, ASolveWhoseReplyIsLostIsCreditedOnceAndShownAfterTheResend) {
+  const server::Player player = server.guest();
+  startAs(player);
+  press("top_menu_1");
+  losesReplies = true;
+  solveByTaps(*this);
+  frames(341);
+  losesReplies = false;
+  press("levelUpMc");
+
+  EXPECT_EQ(text("collect_mc.clearRankTxt"), "1");
+  EXPECT_EQ(text("collect_mc.extotalTxt"), player.record().get("ex"));
+  EXPECT_EQ(player.record().get("ac"), "1");
+  EXPECT_EQ(root().userRecord().get("ac"), "1");
+}
+
+}  // namespace
+}  // namespace solvane

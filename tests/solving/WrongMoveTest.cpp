@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "solving/BoardTest.h"
+#include "solving/board/KomaAllMc.h"
+#include "solving/prompts/KomaArrowMc.h"
+#include "solving/prompts/MoveUnCollectMc.h"
+#include "util/Text.h"
+
+namespace solvane {
+namespace {
+
+using testing::ElementsAre;
+
+class WrongMoveTest : public BoardTest {
+ protected:
+  static constexpr auto kWhy = "▲2三金は△3一玉と逃げられて詰みません。";
+
+  static FormVars wrongLine(const std::string& moves, const std::string& arrows, const std::string& why = kWhy) {
+    return {{"manscsv5", moves}, {"marrcsv5", arrows}, {"mdescsv5", percentEncode(why)}};
+  }
+
+  int arrowsOnStage() {
+    return static_cast<int>(
+        std::ranges::count_if(root().arrow_mc, [](const Clip& arrow) { return arrow.isOnStage(); }));
+  }
+};
+
+TEST_F(WrongMoveTest, AKnownLineIsExplainedUntilTheSolverTriesAgain) {
+  open(wrongLine("05230", "22310@0@51211@55530"));
+  play("05230");
+  frames(60);
+  EXPECT_EQ(frame("un_collect_des_mc"), 2);
+  EXPECT_EQ(text("un_collect_des_mc.descriptionTxt"), kWhy);
+  EXPECT_EQ(arrowsOnStage(), 2);
+  shot("explanation");
+
+  tapSquare(4, 4);
+  EXPECT_FALSE(judge().komaSelectionFlg);
+  press("un_collect_des_mc.BtnRetryMc");
+  EXPECT_EQ(judge().getNowCsv(), position());
+  EXPECT_EQ(arrowsOnStage(), 0);
+  solveByTaps(*this);
+  EXPECT_EQ(sent(kReport).get("ans_hand"), "44331");
+}
+
+TEST_F(WrongMoveTest, TheVerdictStandsClearOfTheMove) {
+  const FormVars lance{{"csv", positionWith({{39, "1111"}, {19, "0201"}})}};
+  for (const auto& [move, y] : {std::pair{"02150", 660}, {"02160", 360}}) {
+    FormVars work = lance;
+    work.merge(wrongLine(move + std::string("_"), "0"));
+    open(work);
+    play(move);
+    frames(6);
+    EXPECT_EQ(frame("un_collect_des_mc"), 1) << "a line with a trailing _ is never the one played";
+    EXPECT_EQ(root().move_un_collect_mc.y, y);
+    shot("unexplained-" + std::to_string(y));
+  }
+
+  FormVars work = lance;
+  work.merge(wrongLine("02190", "12214@11222@19133", std::string(kWhy) + kWhy + kWhy + kWhy));
+  open(work);
+  play("02190");
+  EXPECT_EQ(frame("un_collect_des_mc"), 3);
+  EXPECT_TRUE(canPress("un_collect_des_mc.BtnRetryMc"));
+  shot("explanation-low");
+}
+
+TEST_F(WrongMoveTest, ArrowCodesArePlacedTurnedAndStretched) {
+  struct Case {
+    const char* code;
+    int frame;
+    double file, rank, rotation, length;
+  };
+  open();
+  KomaArrowMc& arrow = root().arrow_mc[1];
+  for (const Case& c : {Case{"55530", 1, 5, 5, 0, 119.7},
+                        {"53551", 26, 5, 3, 180, 119.7},
+                        {"55352", 27, 5, 5, 90, 119.7},
+                        {"55753", 29, 5, 5, -90, 119.7},
+                        {"55339", 1, 5, 5, 45, 169.3},
+                        {"05550", 1, 4.5, 6, -26.6, 66.9},
+                        {"55550", 1, 5, 5, 0, 0},
+                        {"55214", 28, 5, 5, 0, 66.5}}) {
+    SCOPED_TRACE(c.code);
+    arrow.setPosition(c.code);
+    EXPECT_EQ(arrow.currentFrame(), c.frame);
+    EXPECT_NEAR(arrow.x, 451.12 - (c.file - 1) * 52.24, 0.01);
+    EXPECT_NEAR(arrow.y, 156 + (c.rank - 0.5) * 52.7624, 0.01);
+    EXPECT_NEAR(arrow.rotation, c.rotation, 0.1);
+    EXPECT_NEAR(arrow.box().h, c.length, 0.1);
+  }
+  EXPECT_EQ(arrow.koma_mc.currentFrame(), 21);
+  arrow.setPosition("55024");
+  EXPECT_EQ(arrow.koma_mc.currentFrame(), 21);
+
+  arrow.format();
+  for (const char* malformed : {"", "0", "5553", "555300", "5x530", "50530", "55500"}) {
+    arrow.setPosition(malformed);
+    EXPECT_FALSE(arrow.isOnStage()) << malformed;
+  }
+}
+
+TEST_F(WrongMoveTest, WithTheLightALaterMistakeCanBeTakenBack) {
+  FormVars work = wrongLine("44331_21330_05320", "22320", "▲3二金は△同玉と取られて詰みません。");
+  work.set("ab1", 2);
+  open(work);
+  play("44331");
+  frames(10);
+  const std::string before = judge().getNowCsv();
+
+  for (const auto& [move, panel] : {std::pair{"05320", 3}, {"34331", 2}}) {
+    play(move);
+    frames(40);
+    EXPECT_EQ(frame("uncorrect_light_mc"), panel);
+    EXPECT_EQ(arrowsOnStage(), panel == 3 ? 1 : 0);
+    shot("light-" + std::to_string(panel));
+    press("uncorrect_light_mc.BtnPreMc");
+    EXPECT_EQ(judge().getNowCsv(), before);
+    EXPECT_THAT(judge().ansproHands, ElementsAre("44331", "21330"));
+    EXPECT_FALSE(judge().komaSelectionFlg);
+    EXPECT_EQ(arrowsOnStage(), 0);
+  }
+  play("05230");
+  EXPECT_NE(judge().collectCounter, 0);
+
+  open(work);
+  play("44331_21330_05320");
+  press("uncorrect_light_mc.BtnStartMc");
+  EXPECT_EQ(judge().getNowCsv(), position());
+  EXPECT_EQ(judge().progress, 0);
+}
+
+TEST_F(WrongMoveTest, ALightThatIsBoughtShortensTheDelayThatIsRunning) {
+  login(4);
+  open();
+  play("44331");
+  frames(12);
+  for (const FormVars& refusal : {FormVars{{"res", 0}}, FormVars{{"res", 1}, {"error", 2}}}) {
+    press("BtnUnderLightMc");
+    shot("light-confirmation");
+    press("confirm_light_mc.BtnYesMc");
+    reply("abilities/exeLight/", refusal);
+    EXPECT_EQ(frame("under_light_mc"), 1);
+    EXPECT_EQ(root().shogiban_mc.lightCount, 0);
+  }
+
+  press("BtnUnderLightMc");
+  press("confirm_light_mc.BtnYesMc");
+  press("icon_setting_mc");
+  EXPECT_EQ(reply("abilities/exeLight/", {{"res", 1}, {"ab1", 12}, {"tc", 90}}), withSession());
+  EXPECT_EQ(text("setting_menu_mc.coinTxt"), "90");
+  EXPECT_EQ(frame("setting_menu_mc.light_mc.unit1"), 3);
+  EXPECT_EQ(frame("under_light_mc"), 2);
+  frames(1);
+  EXPECT_TRUE(judge().tebanFlg);
+}
+
+}  // namespace
+}  // namespace solvane
