@@ -1,0 +1,42 @@
+#include "art/Panels.h"
+#include "browse/tags/DetailTagWindowMc.h"
+#include "browse/tags/TagGrid.h"
+#include "shell/SolvaneConst.h"
+#include "shell/common/Buttons.h"
+
+namespace solvane {
+namespace {
+
+constexpr Rect kPanel{16, 170, 448, 484};
+constexpr Rect kFirstLine{30, 226, 420, 48};
+constexpr double kSlotGap = 8;
+constexpr Rect kNotice{30, 510, 420, 68};
+constexpr Rect kSave{120, 590, 240, 48};
+
+void drawWindow(Picture& picture, Rect) {
+  art::drawScrim(picture);
+  art::drawPanel(picture, kPanel, "作品のタグ");
+}
+
+void drawNotice(Picture& picture, Rect box, int frame) {
+  art::drawWell(picture, box);
+  if (frame == DetailTagWindowMc::LevelTooLow) {
+    picture.text("タグは LV " + std::to_string(SolvaneConst::LEVEL_TAGS) + " から編集できます。", box,
+                 art::kBody.heavy().in(art::kVermilion).centered());
+  } else {
+    picture.text("枠を押してタグを選び、最後に保存します。\r鍵つきのタグは、作者だけが変更できます。", box,
+                 art::kNote.centered().middle());
+  }
+}
+
+}  // namespace
+
+DetailTagWindowMc::DetailTagWindowMc(Seat seat)
+    : Popup(seat, art::onFrames({Shown}, drawWindow)),
+      units(addTagGrid(*this, kSlots, kFirstLine, kSlotGap, {Shown})),
+      tag_description_mc(add({"tag_description_mc", kNotice, {Shown}}, drawNotice)),
+      btn_save_mc(add<BtnSaveMc>({"btn_save_mc", kSave, {Shown}}, *this)) {
+  add<BtnCloseMc>({"btn_close_mc", art::closeBoxOf(kPanel), {Shown}}, *this);
+}
+
+}  // namespace solvane

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "stage/TextField.h"
+
+namespace solvane {
+
+/// A tag slot, or a row of the tag picker. A slot without a tag invites a press; a blank row takes none.
+class TagUnit2 : public Clip {
+ public:
+  enum Frame { Slot = 1, Blank = 2 };
+  enum LockFrame { Open = 1, Locked = 2 };
+
+  TagUnit2(Seat seat, auto& holder) : TagUnit2(seat) {
+    onPress([this, &holder] { holder.onUnit2(unitNumber, id, std::string(tagName), lockFlg); });
+  }
+
+  TextField& nameTxt;
+  Clip& lock_mc;
+
+  int unitNumber = numberInName();
+  int id = 0;
+  std::string tagName;
+  bool lockFlg = false;
+
+  /// Id 0 with the empty name is an empty slot. Without any name the clip goes blank and keeps what it held.
+  void tell(int slot, int tagId, const std::optional<std::string>& newName, bool locked);
+
+ private:
+  explicit TagUnit2(Seat seat);
+  void paint(Picture& picture) const;
+};
+
+/// A screen whose slots are filled from the tag picker.
+class TagReceiver {
+ public:
+  /// Whether its slots are still in view. Otherwise the picker hands nothing back.
+  virtual bool takesTag() const = 0;
+  /// Id 0 and the empty name clear the slot.
+  virtual void selectionTag(int slot, int id, const std::string& tagName) = 0;
+
+ protected:
+  ~TagReceiver() = default;
+};
+
+}  // namespace solvane
