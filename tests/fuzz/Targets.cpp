@@ -1,0 +1,160 @@
+#include "fuzz/Targets.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "comshogi/ShogiUtil.h"
+#include "harness/Solving.h"
+#include "shell/Solvane.h"
+#include "solver/Mate.h"
+#include "solving/prompts/KomaArrowMc.h"
+#include "stage/FileStore.h"
+#include "support/TestServer.h"
+#include "util/Text.h"
+#include "util/Url.h"
+
+namespace solvane {
+namespace {
+
+constexpr std::size_t kMostMoves = 12;
+constexpr std::size_t kMostRequests = 40;
+constexpr std::uint64_t kSearchNodes = 200;
+constexpr int kLongestDelay = 26;
+
+void ensure(bool holds, const std::string& what) {
+  if (!holds) throw std::logic_error(what);
+}
+
+/// Exactly `count` lines.
+std::vector<std::string> linesOf(std::string_view input, std::size_t count) {
+  std::vector<std::string> lines = split(input, "\n");
+  lines.resize(count);
+  return lines;
+}
+
+std::vector<std::string> movesOf(const std::string& line) {
+  std::vector<std::string> moves = split(line, "_");
+  moves.resize(std::min(moves.size(), kMostMoves));
+  return moves;
+}
+
+struct FuzzedApp : AppTest {
+  void TestBody() override {}
+};
+
+FuzzedApp& appAtHome() {
+  static FuzzedApp app;
+  [[maybe_unused]] static const bool started = (app.startLoggedIn(9), true);
+  app.http.out.clear();
+  return app;
+}
+
+/// A body.
+void fuzzForms(std::string_view input) {
+  ensure(validUtf8(percentDecode(input)) == percentDecode(input), "decoding gave broken UTF-8");
+  resolveLink(input.substr(0, input.size() / 2), input.substr(input.size() / 2));
+  Settings::parse(input);
+
+  const auto form = FormVars::parse(input);
+  if (!form) return;
+  ensure(FormVars::parse(form->encode()) == form, "a form changed on its way");
+  for (const auto& [key, value] : form->row(1)) numberText(Number(value).valueOr(0) + Number(value).clamped(-9, 9));
+}
+
+/// A position, and moves on the next line.
+void fuzzPositions(std::string_view input) {
+  const std::vector<std::string> lines = linesOf(input, 2);
+  server::findMate(lines[0], {}, kSearchNodes);
+  server::endsInMate(lines[0], movesOf(lines[1]));
+
+  auto ban = ShogiUtil::getBanByCsvAndTc(ShogiUtil::addGyoku(lines[0]), 1);
+  if (!ban) return;
+  for (const std::string& move : movesOf(lines[1])) {
+    ban->getAbleHandsOnlyCheck(ban->b);
+    ban->isCheckmateForResign();
+    ban->moveByXyxyn(move);
+  }
+  ban->getAbleHands();
+  ShogiUtil::transCsv(ban->csv);
+}
+
+/// A work as a server might send it, a field a line, and last the moves that the solver taps.
+void fuzzSolutions(std::string_view input) {
+  const std::vector<std::string> lines = linesOf(input, 7);
+  FuzzedApp& app = appAtHome();
+  app.root().displayWork(1);
+  app.reply("works/getWorkInfo/1", {{"workid", 1},
+                                    {"csv", lines[0]},
+                                    {"answercsv", lines[1]},
+                                    {"progresscnt", lines[2]},
+                                    {"arrayflg", lines[3]},
+                                    {"manscsv1", lines[4]},
+                                    {"marrcsv1", lines[5]}});
+  for (const std::string& move : movesOf(lines[6])) {
+    if (move.size() != 5 || move.find_first_not_of("0123456789") != std::string::npos) continue;
+    tapMove(app, move);
+    app.frames(kLongestDelay);
+  }
+  app.stage().scene();
+}
+
+/// An arrow code.
+void fuzzArrows(std::string_view input) {
+  KomaArrowMc& arrow = appAtHome().root().arrow_mc[1];
+  arrow.format();
+  arrow.setPosition(input);
+  const Rect drawn = arrow.drawnBounds();
+  ensure(drawn.w < 2 * kStageRect.w && drawn.h < 2 * kStageRect.h, "an arrow is larger than the stage");
+}
+
+/// The bytes of a record's file, and then the value of every record.
+void fuzzStore(std::string_view input) {
+  static const server::TestServer folder;
+  std::ofstream(folder.dataDir() / "fuzzed.record") << input;
+  FileStore(folder.dataDir()).read("fuzzed");
+
+  FuzzedApp app;
+  for (const char* word : {"config_designcode", "config_lightbancode", "config_titledisplay", "config_topbackcode",
+                           "config_doubletouch", "config_sortcode", "cond_level", "sakui", "marquee", "reviewflg"}) {
+    for (const char* property : {"code", "lv", "info", "marquee", "reviewflg"}) {
+      app.store.records[std::string("orvoworks_solvane_") + word + "1"].set(property, input);
+    }
+  }
+  app.startLoggedIn(9);
+  for (const char* control :
+       {"icon_answer_mc", "icon_setting_mc", "btn_set_top_back_mc", "icon_setting_mc", "top_menu_1"}) {
+    app.press(control);
+    app.stage().scene();
+  }
+  app.reply("works/getWorkInfo/18", {{"workid", 18}, {"csv", server::sampleWork(1).csv}});
+  app.stage().scene();
+}
+
+/// A request a line: its path, a blank and its form. The server may refuse any, but it must never break down.
+void fuzzRequests(std::string_view input) {
+  static server::TestServer local;
+  static const server::Player player = local.guest(7);
+
+  std::ostringstream failures;
+  std::streambuf* const usual = std::cerr.rdbuf(failures.rdbuf());
+  for (const std::string& line : linesOf(input, kMostRequests)) {
+    const std::size_t blank = std::min(line.find(' '), line.size());
+    const std::string form = "game_id=2&session_key=" + player.key + "&" + std::string(trim(line.substr(blank)));
+    if (!line.empty()) local.server().handle("POST", "/vlm/" + line.substr(0, blank), form);
+  }
+  std::cerr.rdbuf(usual);
+  ensure(failures.str().empty(), failures.str());
+}
+
+}  // namespace
+
+const std::map<std::string_view, FuzzTarget>& fuzzTargets() {
+  static const std::map<std::string_view, FuzzTarget> targets{
+      {"forms", fuzzForms},   {"positions", fuzzPositions}, {"solutions", fuzzSolutions},
+      {"arrows", fuzzArrows}, {"store", fuzzStore},         {"requests", fuzzRequests},
+  };
+  return targets;
+}
+
+}  // namespace solvane
