@@ -42,6 +42,12 @@ struct TextStyle {
   Fit fit = Fit::Cut;
   double lineSpacing = 1.55;
 
+  template <class Value>
+  constexpr TextStyle with(Value TextStyle::*member, Value value) const {
+    TextStyle copy = *this;
+    copy.*member = value;
+    return copy;
+  }
   constexpr TextStyle sized(double value) const { return with(&TextStyle::size, value); }
   constexpr TextStyle in(Color value) const { return with(&TextStyle::color, value); }
   constexpr TextStyle heavy() const { return with(&TextStyle::bold, true); }
@@ -52,14 +58,6 @@ struct TextStyle {
   constexpr TextStyle middle() const { return with(&TextStyle::fit, Fit::Middle); }
   constexpr TextStyle spaced(double value) const { return with(&TextStyle::lineSpacing, value); }
   constexpr bool wraps() const { return fit == Fit::Wrap || fit == Fit::Middle; }
-
- private:
-  template <class Value>
-  constexpr TextStyle with(Value TextStyle::*member, Value value) const {
-    TextStyle copy = *this;
-    copy.*member = value;
-    return copy;
-  }
 };
 
 }  // namespace solvane
