@@ -74,6 +74,8 @@ struct BtnIntroCreateMc : Button {
 
 constexpr Rect kHeadline{12, 140, 456, 54};
 constexpr Rect kBoardCard{12, 254, 300, 348};
+/// Set off a little, because the counts would hide pieces this small.
+constexpr Rect kDetailCounts = kStageRect.moved(3, 8);
 constexpr Rect kGuide{12, 606, 456, 34};
 constexpr Rect kDetailBack{12, 644, 132, 48};
 constexpr Rect kSend{152, 644, 316, 48};
@@ -143,7 +145,7 @@ struct KomadaiForceMc : Button {
 
   static void draw(Picture& picture, Rect area, int) {
     art::drawButton(picture, area.inset(2), art::secondary(""));
-    picture.text("駒箱\rへ戻す", area, art::kChipText.sized(12).in(art::kIndigo).middle().spaced(1.25));
+    picture.text("駒箱へ\r戻す", area, art::kChipText.sized(12).in(art::kIndigo).middle().spaced(1.25));
   }
 };
 
@@ -218,7 +220,7 @@ CreateMc::CreateMc(Seat seat)
       btn_create_send_mc(add<BtnCreateSendMc>({"btn_create_send_mc", kSend, {Detail}}, *this)),
       shogiban_design_detail_mc(add({"shogiban_design_detail_mc", kStageRect, {Detail}}, drawDetailBoard)),
       kma(addPieces<KomaAllForCreateDetailMc>(*this, "kma", {Detail}, *this)),
-      detail_counts_mc(add<HandCounts>({"detail_counts_mc", kStageRect, {Detail}}, kCreateDetailLayout)),
+      detail_counts_mc(add<HandCounts>({"detail_counts_mc", kDetailCounts, {Detail}}, kCreateDetailLayout)),
       shogiban_create_mc(addEditorBoard(*this)),
       kca(addEditorPieces(*this)),
       selection_mc(add<SelectionCreateMc>({"selection_mc", {}, {Editor}}, *this)),
