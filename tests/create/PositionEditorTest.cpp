@@ -1,0 +1,175 @@
+#include "CreateScreenTest.h"
+
+namespace solvane {
+namespace {
+
+class PositionEditorTest : public CreateScreenTest {
+ protected:
+  void startNew() {
+    openList({{}, {}});
+    hit("btn_new_create_mc");
+  }
+  void startEditing(const FormVars& row = {}) {
+    openDetail(row);
+    hit("btn_create_scene_edit_mc");
+  }
+  void move(int piece, Point target) {
+    hit("kca" + std::to_string(piece));
+    tap(target);
+  }
+  /// Rows count from 0: attacker, attacker promoted, defender, defender promoted.
+  void choose(int piece, int row) {
+    hit("kca" + std::to_string(piece));
+    const Rect rows = driver().find("create_mc.koma_roll_select_mc").drawnBounds();
+    tap(rows.center() + Point{0, (row - 1.5) * 55});
+  }
+  FormVars save() {
+    hit("btn_create_save_mc");
+    return sent(kSavePosition);
+  }
+};
+
+TEST_F(PositionEditorTest, ComposesANewCreationUnderTheNextId) {
+  startNew();
+  shot("create-editor-new");
+  move(1, editorSquare(5, 3));
+  choose(1, 0);
+  move(35, editorSquare(8, 7));
+  choose(35, 1);
+  move(27, editorSquare(2, 8));
+  choose(27, 3);
+  move(31, editorSquare(7, 2));
+  choose(31, 1);
+  move(2, editorSquare(9, 10));
+  move(3, editorSquare(9, 10));
+  move(19, {470, editorSquare(1, 3).y});
+  EXPECT_EQ(textOf("kcTxt1"), "2");
+  hit("kca1");
+  shot("create-editor-chooser");
+  EXPECT_FALSE(canPress("create_mc.btn_create_save_mc"));
+  hit("selection_mc");
+
+  const std::string csv =
+      positionWith({{1, "5301"}, {2, "0001"}, {3, "0001"}, {19, "1311"}, {27, "2812"}, {31, "7201"}, {35, "8702"}});
+  EXPECT_EQ(save(), withSession({{"id", 3}, {"csv", csv}}));
+  reply(kSavePosition, {{"res", 1}});
+  EXPECT_EQ(view(), 2);
+  EXPECT_EQ(pending(), std::vector<std::string>{"creates/getCreateWorkList/1"});
+}
+
+TEST_F(PositionEditorTest, TheKingStaysOnTheBoardAndOtherPiecesGoToAHandUnpromoted) {
+  startEditing({{"csv", positionWith({{1, "5302"}, {35, "2202"}, {40, "9901"}})}});
+  EXPECT_EQ(textOf("titleTxt"), "No.1:作品1");
+  hit("kca39");
+  hit("KomadaiForceMc");
+  tap(editorSquare(5, 10));
+  tap({470, editorSquare(1, 1).y});
+  tap(editorSquare(4, 1));
+
+  hit("kca35");
+  hit("kca1");
+  hit("KomadaiForceMc");
+  move(35, editorSquare(9, 10));
+  move(40, {470, editorSquare(1, 9).y});
+  move(40, {470, editorSquare(1, 9).y});
+  hit("selection_mc");
+  EXPECT_EQ(save().get("csv"), positionWith({{35, "0001"}, {39, "4111"}, {40, "1901"}}));
+}
+
+TEST_F(PositionEditorTest, TheChooserKeepsAwayFromThePieceInBothDesigns) {
+  const std::pair<std::string, int> frameBySquare[]{{"55", 2}, {"65", 3}, {"56", 4}, {"66", 5}};
+  for (const int design : {1, 2}) {
+    for (const auto& [square, chooser] : frameBySquare) {
+      openDetail({{"csv", positionWith({{37, square + "01"}})}});
+      root().configDesignCode = design;
+      hit("btn_create_scene_edit_mc");
+      hit("kca37");
+      shot("create-chooser-" + std::to_string(design) + square);
+      EXPECT_EQ(frameOf("koma_roll_mc"), chooser + (design - 1) * 5);
+      EXPECT_EQ(frameOf("koma_roll_select_mc"), 7);
+    }
+  }
+}
+
+TEST_F(PositionEditorTest, AnUntouchedPositionIsNotSavedAndASelectionIsNotCarriedOver) {
+  startEditing();
+  hit("btn_create_save_mc");
+  EXPECT_EQ(view(), 3);
+
+  hit("btn_create_scene_edit_mc");
+  move(1, editorSquare(1, 1));
+  hit("kca1");
+  switchTo("btn_new_create_mc");
+  tap(editorSquare(5, 5));
+  hit("btn_create_save_mc");
+  EXPECT_EQ(view(), 2);
+  EXPECT_TRUE(pending().empty());
+}
+
+TEST_F(PositionEditorTest, ASavedPositionDropsWhatHeldForTheOldOne) {
+  startEditing({{"tumecheck", 1}});
+  move(1, editorSquare(4, 3));
+  save();
+  reply(kSavePosition, {{"res", 1}});
+  EXPECT_EQ(view(), 3);
+  EXPECT_EQ(frameOf("btn_create_progress"), 1);
+  EXPECT_EQ(frameOf("btn_create_send_mc"), 2);
+  hit("btn_create_check_mc");
+  hit("btn_create_tumicheck");
+  hit("alert_any_check_mc.yes");
+  EXPECT_EQ(sent("createChecks/tumeCheck/").get("csv"), positionWith({{1, "4301"}, {31, "0001"}}));
+}
+
+TEST_F(PositionEditorTest, ARefusedSaveKeepsBothTheEditsAndTheOldCreation) {
+  for (const FormVars& refusal : {FormVars{{"error", 2}, {"res", 1}}, FormVars{{"res", 0}}}) {
+    startEditing({{"tumecheck", 1}});
+    move(1, editorSquare(4, 3));
+    const FormVars first = save();
+    reply(kSavePosition, refusal);
+    EXPECT_EQ(save(), first);
+    reply(kSavePosition, refusal);
+
+    switchTo("unit1");
+    EXPECT_EQ(frameOf("btn_create_send_mc"), 1);
+    hit("btn_create_check_mc");
+    EXPECT_EQ(frameOf("btn_create_tumicheck"), 2);
+  }
+}
+
+TEST_F(PositionEditorTest, PiecesMovedDuringASaveWaitForTheNextOne) {
+  startNew();
+  move(1, editorSquare(5, 3));
+  save();
+  move(2, editorSquare(4, 3));
+  reply(kSavePosition, {{"res", 1}});
+  EXPECT_EQ(save(), withSession({{"id", 3}, {"csv", positionWith({{1, "5311"}, {2, "4311"}})}}));
+}
+
+TEST_F(PositionEditorTest, ALateReplyLeavesAnotherCreationAlone) {
+  startEditing();
+  move(1, editorSquare(4, 3));
+  save();
+  switchTo("unit2");
+  reply(kSavePosition, {{"res", 1}});
+  EXPECT_EQ(frameOf("btn_create_progress"), 2);
+  switchTo("unit1");
+  EXPECT_EQ(frameOf("btn_create_progress"), 1);
+}
+
+TEST_F(PositionEditorTest, ANewCreationWhoseReplyIsLostOrLateIsNotOverwrittenByTheNext) {
+  for (const bool lost : {true, false}) {
+    startNew();
+    move(1, editorSquare(5, 3));
+    save();
+    if (lost) fail(kSavePosition);
+    hit("create_list_back_mc");
+    reply(kList, lost ? listOf({{}, {}, {}}, 3) : listOf({{}, {}}, 2));
+    hit("btn_new_create_mc");
+    if (!lost) reply(kSavePosition, {{"res", 1}});
+    move(1, editorSquare(1, 3));
+    EXPECT_EQ(save().get("id"), "4");
+  }
+}
+
+}  // namespace
+}  // namespace solvane
