@@ -16,6 +16,19 @@ class EditPanelTest : public CreateScreenTest {
     hit(button);
     hit("alert_any_check_mc.yes");
   }
+  void openPreDescription() {
+    FormVars row{{"okflg", 3}, {"message", "ok easy"}};
+    const FormVars plain = row;
+    row.merge({{"pre_description", "前の解説"}, {"pre_tag2_id", 8}, {"pre_tag2_name", percentEncode("捨て駒")}});
+    openList({row, plain});
+    hit("unit1");
+    hit("btn_create_send_mc");
+  }
+  void pickTag(const std::string& slot) {
+    hit("create_title_edit_mc." + slot);
+    if (!pending().empty()) reply("tags/getList/", {{"page", 1}, {"maxpage", 1}, {"id1", 5}, {"name1", "頭金"}});
+    press("setting_tag_window.unit1");
+  }
   static FormVars mateFound(int balance = 95) {
     return {{"resultFugo", percentEncode("1手詰@velmoracr@▲5二金")}, {"tumeFlg", 1}, {"remaindCoin", balance}};
   }
@@ -125,6 +138,44 @@ TEST_F(EditPanelTest, AResultReopensAClosedPanelButLeavesTypingAlone) {
   hit("btn_create_comment_mc");
   reply(kSameCheck, {{"resultSameInfo", "none"}, {"sameFlg", 0}, {"remaindCoin", 85}});
   EXPECT_EQ(panelPage(), 3);
+}
+
+TEST_F(EditPanelTest, TypedTextSurvivesTheTabsAndUnsavedTagsDoNot) {
+  openPreDescription();
+  EXPECT_EQ(textOf("preDescriptionTxt"), "前の解説");
+  type("create_mc.preDescriptionTxt", "新しい解説");
+  hit("btn_description");
+  shot("create-pre-description");
+  hit("btn_tag");
+  pickTag("unit1");
+  shot("create-pre-tags");
+  hit("btn_description");
+  hit("BtnPreDescriptionMc");
+  EXPECT_EQ(reply(kSaveTexts, {{"error", 2}}).text("pre_description"), "新しい解説");
+
+  hit("btn_tag");
+  pickTag("unit4");
+  hit("BtnPreDescriptionMc");
+  EXPECT_EQ(reply("concepts/saveTag/", {}),
+            withSession({{"id", 1}, {"tag1", 0}, {"tag2", 8}, {"tag3", 0}, {"tag4", 5}}));
+  EXPECT_EQ(panelPage(), 1);
+  switchTo("unit1");
+  hit("btn_create_send_mc");
+  EXPECT_EQ(textOf("preDescriptionTxt"), "前の解説");
+  hit("btn_tag");
+  EXPECT_EQ(textOf("create_title_edit_mc.unit4.nameTxt"), "頭金");
+}
+
+TEST_F(EditPanelTest, AnotherCreationStartsWithABlankPreDescription) {
+  openPreDescription();
+  hit("btn_tag");
+  pickTag("unit1");
+  switchTo("unit2");
+  hit("btn_create_send_mc");
+  EXPECT_EQ(textOf("preDescriptionTxt"), "");
+  hit("btn_tag");
+  hit("BtnPreDescriptionMc");
+  EXPECT_EQ(sent("concepts/saveTag/"), withSession({{"id", 2}, {"tag1", 0}, {"tag2", 0}, {"tag3", 0}, {"tag4", 0}}));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ constexpr Rect kSendMessage{26, 368, 428, 144};
 constexpr Rect kCheckBox{26, 520, 428, 44};
 constexpr Rect kTabs{26, 260, 280, 44};
 constexpr Rect kDescriptionEntry{26, 342, 428, 220};
+constexpr Rect kFirstTag{26, 344, 428, 48};
 constexpr Rect kMateCheck{26, 310, 428, 88};
 constexpr Rect kSameCheck{26, 408, 428, 88};
 constexpr Rect kCoins{26, 566, 428, 56};
@@ -151,6 +152,7 @@ CreateTitleEditMc::CreateTitleEditMc(Seat seat, CreateMc& screen)
       btn_tag(add<BtnMoveTagMc>({"btn_tag", kTabs.column(1, 2, 6), {EDIT_PRE_DESCRIPTION, kTagPage}}, *this)),
       preDescriptionTxt(addEntry(*this, {"preDescriptionTxt", kDescriptionEntry, {EDIT_PRE_DESCRIPTION}},
                                  EntryField::Mode::Lines, kLongestDescription)),
+      unit(addNumbered<TagUnit2>(kPreTagCount, {"unit", kFirstTag, {kTagPage}}, {0, 55}, *this)),
       coinTxt(
           add<TextField>({"coinTxt", {120, kCoins.y, 170, kCoins.h}, {EDIT_ANY_CHECK}}, art::kStrong.sized(19).shrunk())
               .affix("", " 枚")

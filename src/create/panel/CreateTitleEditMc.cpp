@@ -1,5 +1,6 @@
 #include "create/panel/CreateTitleEditMc.h"
 
+#include "browse/tags/SettingTagWindow.h"
 #include "create/CreateMc.h"
 #include "create/panel/AlertAnyCheckMc.h"
 #include "shell/Solvane.h"
@@ -96,13 +97,19 @@ void CreateTitleEditMc::tellTags(const std::array<PreTag, kPreTagCount>& tags) {
   for (int slot = 1; slot <= kPreTagCount; ++slot) selectionTag(slot, tags[slot - 1].id, tags[slot - 1].name);
 }
 
+void CreateTitleEditMc::onUnit2(int slot, int, const std::string& tagName, bool) {
+  root().setting_tag_window.displayFromCreate(*this, slot, !tagName.empty());
+}
+
+bool CreateTitleEditMc::takesTag() const { return screen_.displayFlg && displayFlg; }
+
 void CreateTitleEditMc::selectionTag(int slot, int id, const std::string& tagName) {
-  tags_.at(slot - 1) = {id, tagName};
+  unit[slot].tell(slot, id, tagName, false);
 }
 
 std::array<PreTag, kPreTagCount> CreateTitleEditMc::chosenTags() const {
   std::array<PreTag, kPreTagCount> tags;
-  for (int slot = 1; slot <= kPreTagCount; ++slot) tags[slot - 1] = tags_[slot - 1];
+  for (int slot = 1; slot <= kPreTagCount; ++slot) tags[slot - 1] = {unit[slot].id, unit[slot].tagName};
   return tags;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/tags/TagUnit2.h"
 #include "create/CreationRecord.h"
 #include "shell/common/Screen.h"
 #include "stage/TextField.h"
@@ -13,7 +14,7 @@ class CreateMc;
 
 /// The sheet on the creation detail. Each of its pages is a frame, `SolvaneConst::EDIT_TITLE` and so on; the creation
 /// screen opens them and saves what they hold.
-class CreateTitleEditMc : public Screen {
+class CreateTitleEditMc : public Screen, public TagReceiver {
  public:
   /// The second tab of the pre-description page.
   static constexpr int kTagPage = 8;
@@ -36,6 +37,7 @@ class CreateTitleEditMc : public Screen {
   Clip& btn_description;
   Clip& btn_tag;
   EntryField& preDescriptionTxt;
+  Numbered<TagUnit2> unit;
   TextField& coinTxt;
   Clip& btn_create_tumicheck;
   Clip& btn_create_samecheck;
@@ -66,7 +68,9 @@ class CreateTitleEditMc : public Screen {
   void displayPreDescription(std::string_view text);
   void onMoveDescription();
   void onMoveTag();
-  void selectionTag(int slot, int id, const std::string& tagName);
+  void onUnit2(int slot, int id, const std::string& tagName, bool lock);
+  bool takesTag() const override;
+  void selectionTag(int slot, int id, const std::string& tagName) override;
   std::array<PreTag, kPreTagCount> chosenTags() const;
 
  private:
@@ -75,7 +79,6 @@ class CreateTitleEditMc : public Screen {
   void tellTags(const std::array<PreTag, kPreTagCount>& tags);
 
   CreateMc& screen_;
-  std::array<PreTag, kPreTagCount> tags_;
 };
 
 }  // namespace solvane
