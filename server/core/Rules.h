@@ -70,6 +70,16 @@ constexpr int kFestivalRetryPrice = 10;
 constexpr int kFestivalExperiencePerWork = 10;
 constexpr int kFestivalsPerPage = 7;
 
+// The other events
+
+/// A colosseum result is the average time of a month's first solves in a class, once there are this many.
+constexpr int kColosseumWorks = 3;
+/// The average rating that a work needs for a theme's prize.
+constexpr int kPrizeStars = 3;
+constexpr int kMvpMonthsPerPage = 8;
+constexpr int kMvpPlayersPerPage = 10;
+constexpr int kThemesPerPage = 8;
+
 // Lists and rankings
 
 /// First place is a victory; the places behind it down to this one are prizes.

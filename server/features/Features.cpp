@@ -7,18 +7,21 @@ Feature answerFeature();
 Feature authorFeature();
 Feature bookmarkFeature();
 Feature checkFeature();
+Feature colosseumFeature();
 Feature commentFeature();
 Feature creationFeature();
 Feature descriptionFeature();
 Feature festivalFeature();
 Feature festivalRunFeature();
 Feature homeFeature();
+Feature mvpFeature();
 Feature pageFeature();
 Feature rankingFeature();
 Feature runFeature();
 Feature starterFeature();
 Feature starterFestivalFeature();
 Feature tagFeature();
+Feature themeFeature();
 Feature workFeature();
 Feature workListFeature();
 
@@ -36,6 +39,9 @@ std::vector<Feature> allFeatures() {
       authorFeature(),           // authors/ and their bookmarks
       festivalFeature(),         // festivals/, to look at
       festivalRunFeature(),      // festivals/, to play
+      mvpFeature(),              // mvpUsers/
+      colosseumFeature(),        // battles/
+      themeFeature(),            // designates/
       creationFeature(),         // creates/, concepts/, abilities/createup/
       checkFeature(),            // createChecks/ of a creation
       runFeature(),              // the check list and its extra-solution run

@@ -25,6 +25,10 @@ User userOf(const Request& request) {
   return required(findPlayer(request.db, request.userId), Refusal::UnknownSession);
 }
 
+void requireEventLevel(const Request& request) {
+  require(userOf(request).level >= rules::kEventLevel, Refusal::NotAllowed);
+}
+
 void grantExperience(Request& request, int amount) {
   request.db.run("UPDATE users SET experience = experience + ? WHERE id = ?", amount, request.userId);
 }

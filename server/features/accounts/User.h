@@ -26,6 +26,8 @@ struct User {
 std::optional<User> findPlayer(Database& db, Id id);
 /// Who sent the request, as the database holds them at this moment.
 User userOf(const Request& request);
+/// Refuses a sender to whom the events are not open yet.
+void requireEventLevel(const Request& request);
 
 void grantExperience(Request& request, int amount);
 

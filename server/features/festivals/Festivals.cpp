@@ -47,10 +47,6 @@ constexpr const char* kTables = R"sql(
     FROM festival_runs WHERE seconds IS NOT NULL GROUP BY festival_id, user_id;
 )sql";
 
-void requireEventLevel(const Request& request) {
-  require(userOf(request).level >= rules::kEventLevel, Refusal::NotAllowed);
-}
-
 /// `clearcode` is 1 for a finished run and 2 for a flag. Unlike all other lists, this one counts its rows from 0.
 FormVars getByPage(Request& request) {
   requireEventLevel(request);
