@@ -158,7 +158,7 @@ TEST_F(EditPanelTest, TypedTextSurvivesTheTabsAndUnsavedTagsDoNot) {
   hit("BtnPreDescriptionMc");
   EXPECT_EQ(reply("concepts/saveTag/", {}),
             withSession({{"id", 1}, {"tag1", 0}, {"tag2", 8}, {"tag3", 0}, {"tag4", 5}}));
-  EXPECT_EQ(panelPage(), 1);
+  EXPECT_EQ(panelPage(), 7) << "the description is still unsaved";
   switchTo("unit1");
   hit("btn_create_send_mc");
   EXPECT_EQ(textOf("preDescriptionTxt"), "前の解説");
@@ -175,7 +175,9 @@ TEST_F(EditPanelTest, AnotherCreationStartsWithABlankPreDescription) {
   EXPECT_EQ(textOf("preDescriptionTxt"), "");
   hit("btn_tag");
   hit("BtnPreDescriptionMc");
-  EXPECT_EQ(sent("concepts/saveTag/"), withSession({{"id", 2}, {"tag1", 0}, {"tag2", 0}, {"tag3", 0}, {"tag4", 0}}));
+  EXPECT_EQ(reply("concepts/saveTag/", {}),
+            withSession({{"id", 2}, {"tag1", 0}, {"tag2", 0}, {"tag3", 0}, {"tag4", 0}}));
+  EXPECT_EQ(panelPage(), 1);
 }
 
 }  // namespace

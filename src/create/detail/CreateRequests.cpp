@@ -102,8 +102,11 @@ void CreateMc::savePreTags() {
   const ReplyHandler onSaved = [this, id = createDetailData.id, tags](const FormVars&) {
     changeCreation(id, [&](CreationRecord& record) { record.pre_tags = tags; });
     if (!showsDetailOf(id)) return;
-    if (create_title_edit_mc.currentFrame() == CreateTitleEditMc::kTagPage) closePanel();
     root().effect_mc.doSave();
+    CreateTitleEditMc& panel = create_title_edit_mc;
+    if (panel.currentFrame() != CreateTitleEditMc::kTagPage) return;
+    // Closing would drop a description that was typed on the other tab and is not saved yet.
+    panel.preDescription == createDetailData.pre_description ? closePanel() : panel.onMoveDescription();
   };
   requestChange({.path = URL_SAVE_TAG, .fields = fields, .showsError = true, .onReply = onSaved});
 }
