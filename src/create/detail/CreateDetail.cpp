@@ -23,8 +23,8 @@ int markIf(bool marked) { return marked ? MarkedButton::Marked : MarkedButton::U
 std::string_view guideFor(const CreationRecord& record) {
   switch (record.status()) {
     case CreationRecord::Sent: return "審査の結果は、一覧を更新すると届きます。";
-    case CreationRecord::Accepted: return "採用されました！「採用を確認」を押してください。";
-    case CreationRecord::Acknowledged: return "この作品は採用されています。";
+    case CreationRecord::Accepted: return "入選です！「入選を確認」を押してください。";
+    case CreationRecord::Acknowledged: return "この作品は入選作として公開されています。";
     case CreationRecord::Unsent: break;
   }
   if (record.csv == DEFAULT_CSV) return "まず「局面を編集」で駒を並べましょう。";

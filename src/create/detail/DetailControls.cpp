@@ -11,13 +11,13 @@ using State = art::ButtonLook::State;
 
 void drawStatus(Picture& picture, Rect box, int frame) {
   const int status = frame - 1;
-  if (status == CreationRecord::Accepted) return art::drawButton(picture, box, art::primary("採用を確認", Icon::Check));
+  if (status == CreationRecord::Accepted) return art::drawButton(picture, box, art::primary("入選を確認", Icon::Check));
 
   const Rect chip{box.right() - 108, 8, 100, box.h - 16};
   const bool unsent = status == CreationRecord::Unsent;
   const bool sent = status == CreationRecord::Sent;
   art::drawChip(picture, chip, unsent ? art::kSoft : sent ? art::kIndigo : art::kGreen);
-  picture.text(unsent ? "未投稿" : sent ? "審査中" : "採用", chip, art::kChipText.sized(15));
+  picture.text(unsent ? "未投稿" : sent ? "審査中" : "入選", chip, art::kChipText.sized(15));
 }
 
 void drawFestivalBadge(Picture& picture, Rect box, int frame) {

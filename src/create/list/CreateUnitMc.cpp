@@ -14,7 +14,7 @@ void drawStatus(Picture& picture, Rect box, int frame) {
     Color color;
   };
   constexpr Badge kBadges[]{
-      {"未投稿", art::kSoft}, {"審査中", art::kIndigo}, {"採用・未確認", art::kVermilion}, {"採用", art::kGreen}};
+      {"未投稿", art::kSoft}, {"審査中", art::kIndigo}, {"入選・未確認", art::kVermilion}, {"入選", art::kGreen}};
   art::drawChip(picture, box, kBadges[frame - 1].color);
   picture.text(kBadges[frame - 1].word, box.inset(6, 0), art::kChipText);
 }
