@@ -52,10 +52,18 @@ bool Convention::matesWithin(const Position& position, int plies) {
   if (search_.isKnownEscape(position)) return false;
 
   const auto mating = [&](Move check) { return matesWithin(position.after(check), plies - 1); };
-  const auto answered = [&](Move defence) { return isAnsweredWithin(position, defence, plies); };
   const bool mates = position.turn() == kAttacker ? std::ranges::any_of(position.checks(), mating)
-                                                  : std::ranges::all_of(position.evasions(), answered);
+                                                  : everyDefenceFails(position, plies);
   return known_[question] = mates;
+}
+
+bool Convention::everyDefenceFails(const Position& position, int plies) {
+  const Moves defences = position.evasions();
+  const auto answered = [&](Move defence) { return isAnsweredWithin(position, defence, plies); };
+  const auto lasts = [&](Move defence) { return lastsJust(position, defence, plies); };
+  if (!std::ranges::all_of(defences, answered)) return false;
+  // An interposition is only futile beside a defence that lasts as long without it.
+  return plies == 0 || std::ranges::any_of(defences, lasts) || matesWithin(position, plies - 2);
 }
 
 std::optional<int> Convention::mateLength(const Position& position) {
@@ -64,23 +72,30 @@ std::optional<int> Convention::mateLength(const Position& position) {
   return plies;
 }
 
-bool Convention::isBest(const Position& position, Move move, int plies) {
-  if (position.turn() == kAttacker) return matesWithin(position.after(move), plies - 1);
-  return !isAnsweredWithin(position, move, plies - 2) && matesWithin(position.after(move), plies - 1);
+bool Convention::lastsJust(const Position& position, Move move, int plies) {
+  const Position next = position.after(move);
+  return matesWithin(next, plies - 1) && !matesWithin(next, plies - 3);
+}
+
+std::vector<Move> Convention::bestMoves(const Position& position, int plies) {
+  std::vector<Move> best;
+  std::vector<Move> futile;
+  for (Move move : position.moves()) {
+    if (!lastsJust(position, move, plies)) continue;
+    (position.turn() == kDefender && isFutile(position, move, plies - 2) ? futile : best).push_back(move);
+  }
+  return best.empty() ? futile : best;
 }
 
 std::vector<Move> Convention::mateLine(const Position& position, int plies, std::span<const Move> hint) {
   if (plies == 0) return {};
   search_.spend(kNodesPerQuestion);
-  const Moves legal = position.moves();
-  std::vector<Move> moves(legal.begin(), legal.end());
+  std::vector<Move> moves = bestMoves(position, plies);
   if (!hint.empty()) std::ranges::stable_partition(moves, [&](Move move) { return move == hint.front(); });
 
   std::vector<Move> fallback;
   for (Move move : moves) {
-    if (!isBest(position, move, plies)) continue;
     std::vector<Move> line = mateLine(position.after(move), plies - 1, hint.empty() ? hint : hint.subspan(1));
-    if (std::ssize(line) != plies - 1) continue;
     line.insert(line.begin(), move);
     if (position.after(line).hand(kAttacker).empty()) return line;
     if (fallback.empty()) fallback = line;

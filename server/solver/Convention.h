@@ -31,7 +31,10 @@ class Convention {
 
  private:
   bool isFutile(const Position& position, Move defence, int plies);
-  bool isBest(const Position& position, Move move, int plies);
+  bool everyDefenceFails(const Position& position, int plies);
+  /// Whether the mate takes exactly `plies`, this move included.
+  bool lastsJust(const Position& position, Move move, int plies);
+  std::vector<Move> bestMoves(const Position& position, int plies);
 
   MateSearch& search_;
   std::map<std::pair<std::uint64_t, int>, bool> known_;

@@ -8,7 +8,7 @@
 namespace solvane::server {
 
 /// About five seconds of search.
-inline constexpr std::uint64_t kDefaultNodes = 4'000'000;
+inline constexpr std::uint64_t kDefaultNodes = 2'500'000;
 
 struct MateAnswer {
   enum class Verdict {

@@ -13,7 +13,7 @@ struct LevelRange {
   int highest;
 };
 /// For one ply, three, five and so on.
-constexpr LevelRange kLevelRanges[] = {{1, 4}, {3, 12}, {10, 19}, {17, 24}, {23, 27}, {25, 29}, {27, 30}, {28, 30}};
+constexpr LevelRange kLevelRanges[] = {{1, 4}, {3, 12}, {10, 19}, {17, 25}, {23, 29}, {26, 30}, {29, 30}};
 
 bool contains(const Moves& moves, Move move) { return std::ranges::count(moves, move) > 0; }
 

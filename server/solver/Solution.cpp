@@ -63,7 +63,7 @@ class Examiner {
     if (!search_.mates(next) || !convention_.matesWithin(next, left) || convention_.matesWithin(next, left - 2))
       return {};
     for (Move move : convention_.mateLine(next, left, line.subspan(twin.size()))) twin.push_back(move);
-    return twin.size() == line.size() ? twin : std::vector<Move>();
+    return twin;
   }
 
   /// Stores the line and those that branch off it from the attacker's move at `ply` on. False on a fault.

@@ -31,7 +31,7 @@ std::string arrowOf(Move reply) {
 }
 
 std::string_view howItEscapes(const Position& checked, Move reply) {
-  if (checked.at(reply.to)) return "と取られて";
+  if (checked.checkers(kDefender).has(reply.to)) return "と取られて";
   return checked.mover(reply).kind() == kKing ? "と逃げられて" : "と合駒をされて";
 }
 

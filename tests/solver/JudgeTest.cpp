@@ -44,6 +44,21 @@ TEST(Judge, ASoundProblemBecomesAWork) {
               testing::Contains(WrongLine{{"53521"}, "51520", "▲５二歩成は△同玉と取られて詰みません。"}));
 }
 
+TEST(Judge, StoresBothChoicesOfPromotion) {
+  EXPECT_THAT(judge(problem("p11 S14 k22 +R34 L42 g44 r54 K67"), {"14230", "22210", "34320"}).work.variations,
+              ElementsAre(Line{"14230", "22210", "34320"}, Line{"14231", "22210", "34320"}));
+}
+
+TEST(Judge, ToleratesWhatComposersTolerate) {
+  const std::string futileOnTheWay = problem("G14 k22 n42 p44 +R45 +B54");
+  EXPECT_EQ(findMate(futileOnTheWay).line.size(), 7);
+  EXPECT_EQ(judge(futileOnTheWay).work.variations.at(0), (Line{"45250", "22110", "25210"}));
+
+  const std::string detourAtTheThirdPly = problem("n11 k13 +B16 p22 P25 L33 n34 N* G* G*");
+  EXPECT_EQ(findMate(detourAtTheThirdPly, {"05140", "13120", "05130"}).verdict, MateAnswer::Verdict::Mate);
+  EXPECT_TRUE(judge(detourAtTheThirdPly).isSound());
+}
+
 TEST(Judge, ALineMayEndWhereOnlyFutileInterpositionsRemain) {
   const Judgement judgement = judge(problem("k11 p12 p22 N33 R*"), {"06910"});
   ASSERT_TRUE(judgement.isSound()) << judgement.reason;

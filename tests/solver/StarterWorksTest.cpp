@@ -79,7 +79,7 @@ TEST(StarterWorks, FillEveryLevelAndNoTwoAreAlike) {
     EXPECT_TRUE(shapes.insert(works::shapeOf(readPosition(work.csv).position)).second) << work.title;
   }
   EXPECT_GE(all.size(), 300);
-  for (int level = 1; level <= 26; ++level) EXPECT_GE(levels[level], 3) << level;
+  for (int level = 1; level <= Work::kMaxLevel; ++level) EXPECT_GE(levels[level], 3) << level;
 }
 
 TEST(Generator, GivesTheSameFairWorksOnAnyNumberOfThreads) {

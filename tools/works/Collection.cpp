@@ -116,7 +116,7 @@ std::vector<Work> collect(std::span<const Quota> quotas, const std::vector<Draft
     MateSearch search(0);
     Work work = workOf(search, draft->position, draft->solution);
     work.title = titleOf(*draft);
-    if (const int number = ++titles[work.title]; number > 1) work.title += " " + std::to_string(number);
+    if (const int number = ++titles[work.title]; number > 1) work.title += " その" + std::to_string(number);
     work.description = descriptionOf(*draft);
     works.push_back(work);
   }

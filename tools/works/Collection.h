@@ -8,15 +8,16 @@
 
 namespace solvane::works {
 
-/// How many works of one length the collection wants, and how many drafts it composes to choose them from.
+/// How many works of one length the collection wants, and how many drafts aim at that length. A draft that falls
+/// short competes with those of the length that it reached.
 struct Quota {
   int plies;
   int works;
   int drafts;
 };
 
-inline constexpr Quota kStarterQuotas[] = {{1, 42, 900}, {3, 104, 1100}, {5, 84, 600}, {7, 52, 350},
-                                           {9, 14, 100}, {11, 10, 100},  {13, 7, 100}, {15, 5, 200}};
+inline constexpr Quota kStarterQuotas[] = {{1, 42, 1200}, {3, 104, 1000}, {5, 84, 300}, {7, 52, 100},
+                                           {9, 16, 100},  {11, 12, 100},  {13, 6, 100}, {15, 3, 1000}};
 
 /// Composes the drafts of every quota. The result depends on the seed and not on the number of threads.
 std::vector<Draft> composeAll(std::span<const Quota> quotas, std::uint64_t seed, int threads);

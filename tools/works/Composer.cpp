@@ -16,12 +16,12 @@ constexpr std::uint64_t kNodesToJudge = 6'000;
 /// Whether a piece is needed must not hang on the budget.
 constexpr std::uint64_t kNodesToTrim = 60'000;
 
-constexpr int kTrialsPerPly = 150;
+constexpr int kPatience = 60;
 constexpr int kLongestStart = 7;
 constexpr int kPolishingTrials = 300;
 /// A step may lose a little, or the work would soon be stuck.
 constexpr int kMeritGivenUp = 1;
-constexpr int kMaxPieces = 11;
+constexpr int kMaxPieces = 12;
 
 int meritOf(const Draft& draft) {
   int merit = 0;
@@ -105,7 +105,8 @@ std::optional<Draft> compose(std::uint64_t seed, int plies) {
   const int startPlies = std::min(2 * dice.roll(0, plies / 2) + 1, kLongestStart);
   while (!draft) draft = tryPosition(randomPosition(dice), std::min(startPlies, 3), startPlies);
 
-  for (int trial = 0; trial < kTrialsPerPly * plies && draft->plies() < plies; ++trial) {
+  // A draft that has come far has earned more patience.
+  for (int trial = 0; trial < kPatience * draft->plies() * draft->plies() && draft->plies() < plies; ++trial) {
     Position position = draft->position;
     const bool lengthens = dice.oneIn(2);
     if (lengthens) position = twoPliesEarlier(position, dice);

@@ -1,5 +1,7 @@
 #include "works/Wording.h"
 
+#include <algorithm>
+
 #include "solver/Notation.h"
 #include "solver/PositionText.h"
 #include "util/Text.h"
@@ -9,8 +11,15 @@ namespace {
 
 using namespace server;
 
+/// As a sentence would have it, where a move's name is curt.
 std::string nameOf(Piece piece) {
+  if (piece == Piece(kAttacker, kRook)) return "飛車";
   return piece == Piece(kAttacker, kPawn, true) ? "と金" : std::string(pieceName(piece));
+}
+
+/// The piece as the solver first sees it, unless it is better known promoted.
+std::string plainNameOf(Piece piece) {
+  return nameOf(piece.isMajor() || piece.kind() == kPawn ? piece : Piece(kAttacker, piece.kind()));
 }
 
 std::string whereTheKingStands(Square king) {
@@ -36,7 +45,6 @@ std::string remarkOn(const CheckMotifs& check, const std::string& move, const st
   if (check.avoidsPawnDropMate) return move + "のところで歩を打つと、打ち歩詰めの反則です。";
   if (check.declinesPromotion) return move + "と、成らずに指すのが急所です。";
   if (check.doubleCheck) return move + "は両王手で、合駒が利きません。";
-  if (check.sacrifice) return move + "と" + nameOf(check.piece) + "を捨てるのが好手です。";
   if (check.discovered) return move + "は開き王手です。";
   if (check.metByInterposition) return move + "には" + reply + "の合駒が最善の受けです。";
   return "";
@@ -45,26 +53,31 @@ std::string remarkOn(const CheckMotifs& check, const std::string& move, const st
 }  // namespace
 
 std::string titleOf(const Draft& draft) {
-  const std::string idea = ideaOf(draft);
-  const std::string lead = nameOf(draft.motifs.checks.front().piece);
-  const std::string finisher = nameOf(draft.motifs.matingPiece);
   const std::string king = whereTheKingStands(draft.position.king(kDefender));
-  if (!idea.empty()) return king + "・" + idea;
+  if (const std::string idea = ideaOf(draft); !idea.empty()) return king + "・" + idea;
   // Naming the piece would be the whole answer.
   if (draft.plies() == 1) return king + "に一撃";
-  if (draft.motifs.count(&CheckMotifs::sacrifice) == 0) return king + "を追う" + finisher;
-  return lead == finisher ? king + "と" + finisher : king + "に" + finisher + "と" + lead;
+  // In a fixed order, which does not tell which moves first.
+  const auto [weaker, stronger] = std::minmax(draft.motifs.checks.front().piece, draft.motifs.checks.back().piece,
+                                              [](Piece a, Piece b) { return a.kind() < b.kind(); });
+  if (weaker.kind() == stronger.kind()) return king + "・" + plainNameOf(stronger) + "の働き";
+  return king + "・" + plainNameOf(stronger) + (weaker == Piece(kAttacker, kPawn, true) ? "に" : "と") +
+         plainNameOf(weaker);
 }
 
 std::string descriptionOf(const Draft& draft) {
   std::vector<std::string> names = moveNames(banOf(draft.position), lineOf(draft.mainLine()));
   std::string text = join(names, "") + "までの" + lengthName(draft.plies()) + "。";
   names.emplace_back();
+  std::vector<std::string> sacrifices;
   for (std::size_t i = 0; i < draft.motifs.checks.size(); ++i) {
-    text += remarkOn(draft.motifs.checks[i], names[2 * i], names[2 * i + 1]);
+    const CheckMotifs& check = draft.motifs.checks[i];
+    text += remarkOn(check, names[2 * i], names[2 * i + 1]);
+    if (check.sacrifice) sacrifices.push_back(names[2 * i]);
   }
+  if (!sacrifices.empty()) text += join(sacrifices, "、") + "の捨て駒が見どころです。";
   const std::string& mateName = draft.motifs.mateName;
-  return text + (mateName.empty() ? nameOf(draft.motifs.matingPiece) + "の利きで詰め上がります。"
+  return text + (mateName.empty() ? "最後は" + nameOf(draft.motifs.matingPiece) + "で仕留めます。"
                                   : "詰め上がりは" + mateName + "です。");
 }
 
