@@ -1,17 +1,67 @@
 #pragma once
 
+#include "browse/description/DescriptionTabs.h"
+#include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
+class DescriptionEditMc;
+
+/// What the author and the administrator say about the work in the detail. Its values come from the detail, and what
+/// changes here is written back there.
 class DescriptionMc : public Screen {
  public:
-  using Screen::Screen;
+  explicit DescriptionMc(Seat seat);
 
-  void display(const std::string& /*author*/, const std::string& /*admin*/, int /*goodCount*/, int /*requestCount*/,
-               bool /*authorFlg*/, bool /*goodFlg*/, bool /*requestFlg*/, int /*workId*/) {}
-  void unDisplay() {}
+  DescriptionTab& tab_description_author_mc;
+  DescriptionTab& tab_description_admin_mc;
+  TextField& descriptionTxt;
+  TextField& emptyTxt;
+  DescriptionMarkTab& tab_description_good_mc;
+  DescriptionMarkTab& tab_description_request_mc;
+  DescriptionTab& tab_description_edit_mc;
+  DescriptionEditMc& description_edit_mc;
+  Clip& effect_good_mc;
+  Clip& effect_request_mc;
+  Clip& effect_error_mc;
+
+  std::string descriptionAuthor;
+  std::string descriptionAdmin;
+  int goodCount = 0;
+  int requestCount = 0;
+  bool authorFlg = false;
+  bool goodFlg = false;
+  bool requestFlg = false;
+  int workId = 0;
+
+  void display(const std::string& byAuthor, const std::string& byAdmin, int goods, int requests, bool isAuthor,
+               bool hasGooded, bool hasRequested, int work);
+  void unDisplay() { hideScreen(); }
+  void onBack() { unDisplay(); }
+
+  void onTabDescriptionAuthor() { showTab(true); }
+  void onTabDescriptionAdmin() { showTab(false); }
+  void onGood() { good(); }
+  void onRequest() { request(); }
+  void onEdit();
+
+  void good();
+  void request();
+  void tellGood(int work);
+  void tellRequest(int work);
+  /// The server has saved the author's description of that work.
+  void adoptDescription(int work, const std::string& description);
+
+ private:
+  bool shows(int work) const { return displayFlg && workId == work; }
+  void showTab(bool authors);
+  void tellMarks(bool onAuthorTab);
+  /// Calls `given` with the work if the server takes the mark.
+  void postMark(const std::string& path, void (DescriptionMc::*given)(int));
+  void celebrate(Clip& effect);
+
+  OrvoConnector loader{*this};
 };
 
 }  // namespace solvane

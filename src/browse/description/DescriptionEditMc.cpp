@@ -1,0 +1,46 @@
+#include "browse/description/DescriptionEditMc.h"
+
+#include "art/Effects.h"
+#include "browse/description/DescriptionMc.h"
+#include "shell/Solvane.h"
+
+namespace solvane {
+
+using namespace SolvaneConst;
+
+void DescriptionEditMc::display(const std::string& description, int work) {
+  showScreen();
+  oldDescription = description;
+  descriptionTxt.setText(description);
+  workId = work;
+}
+
+void DescriptionEditMc::onBtnCreateSave() { descriptionTxt.text() == oldDescription ? unDisplay() : saveDescription(); }
+
+void DescriptionEditMc::saveDescription() {
+  const int work = workId;
+  const std::string typed = descriptionTxt.text();
+  // After a failure of the connection or the server the editor stays open, so that the text can be sent again.
+  const auto fail = [this, work] {
+    if (work == workId) effect_unsave_mc.play(art::PassingEffect::kStartFrame);
+  };
+  loader.request({
+      .path = std::string(URL_SAVE_DESCRIPTION) + "/" + std::to_string(work),
+      .fields = {{"work_id", work}, {"description", typed}},
+      .onReply = [this, work, typed](const FormVars& reply) { tellSaveDescription(work, typed, reply); },
+      .onError = [fail](const FormVars&) { fail(); },
+      .onNoReply = fail,
+  });
+}
+
+void DescriptionEditMc::tellSaveDescription(int work, const std::string& description, const FormVars& reply) {
+  const bool saved = reply.get("r") == FLG_ON;
+  if (saved) root().description_mc.adoptDescription(work, description);
+  if (work != workId || work != root().description_mc.workId) return;
+  (saved ? effect_save_mc : effect_unsave_mc).play(art::PassingEffect::kStartFrame);
+  // What was typed while the request was out is not saved yet.
+  if (descriptionTxt.text() == description) return unDisplay();
+  if (saved) oldDescription = description;
+}
+
+}  // namespace solvane
