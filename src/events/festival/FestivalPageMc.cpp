@@ -23,7 +23,9 @@ void FestivalWorkUnitMc::display(const FormVars& row, int listPage) {
   festivalidTxt.setText(row.get("id"));
   titleTxt.setText(row.get("title"));
   secondtimeTxt.setText(row.get("secondtime"));
-  cleartimeTxt.setText(row.number("clearsec") > kLongestClearTime ? "(over)" : row.get("clearsec"));
+  const Number seconds = row.number("clearsec");
+  cleartimeTxt.affix("", seconds <= kLongestClearTime ? " 秒" : "");
+  cleartimeTxt.setText(seconds > kLongestClearTime ? "(over)" : row.get("clearsec"));
   festival_complete_flg_mc.show(row.number("clearcode").within(0, kMostFrames - 1).value_or(0) + 1);
 }
 
