@@ -1,5 +1,7 @@
 #include "art/Panels.h"
 #include "events/festival/BtnFestivalPlayFacadeMc.h"
+#include "events/festival/FesLists.h"
+#include "events/festival/FesRankingPages.h"
 #include "events/festival/FestivalDetailMc.h"
 #include "events/festival/FestivalResultMc.h"
 #include "shell/Solvane.h"
@@ -14,6 +16,8 @@ constexpr Rect kDescription{26, 182, 432, 86};
 constexpr Rect kFigures{12, 284, 456, 100};
 constexpr Rect kResult{12, 392, 456, 112};
 
+constexpr Rect viewButton(int row, int column) { return Rect{12, 512.0 + 48 * row, 456, 44}.column(column, 2, 8); }
+
 enum Column { Flag, ClearRank, TimeRank, Columns };
 
 constexpr Rect tile(Column column) { return kFigures.column(column, Columns, 8); }
@@ -26,6 +30,26 @@ constexpr TextStyle kBelowFigure = art::kNote.centered().shrunk();
 struct BtnFestivalListBackMc : art::Button {
   BtnFestivalListBackMc(Seat seat, FestivalDetailMc& detail)
       : Button(seat, art::bare(art::Icon::Back), [&detail] { detail.root().onBtnFestivalListBack(detail.page); }) {}
+};
+
+struct BtnFestivalClearRankingMc : art::Button {
+  BtnFestivalClearRankingMc(Seat seat, FestivalDetailMc& detail)
+      : Button(seat, art::secondary("クリア順位", art::Icon::Crown), [&detail] { detail.onClearrank(); }) {}
+};
+
+struct BtnFestivalTimeRankingMc : art::Button {
+  BtnFestivalTimeRankingMc(Seat seat, FestivalDetailMc& detail)
+      : Button(seat, art::secondary("タイム順位", art::Icon::Clock), [&detail] { detail.onTimerank(); }) {}
+};
+
+struct BtnFesFlgMc : art::Button {
+  BtnFesFlgMc(Seat seat, FestivalDetailMc& detail)
+      : Button(seat, art::secondary("フラッグ獲得者", art::Icon::Flag), [&detail] { detail.onFesFlg(); }) {}
+};
+
+struct BtnFesAuthorMc : art::Button {
+  BtnFesAuthorMc(Seat seat, FestivalDetailMc& detail)
+      : Button(seat, art::secondary("出題作の作者", art::Icon::Person), [&detail] { detail.onFesAuthor(); }) {}
 };
 
 void drawTile(Picture& picture, Column column, std::string_view label) {
@@ -57,7 +81,17 @@ FestivalDetailMc::FestivalDetailMc(Seat seat)
       festival_result_mc(add<FestivalResultMc>({"festival_result_mc", kResult, {Shown}})),
       btn_festival_list_back_mc(
           add<BtnFestivalListBackMc>({"btn_festival_list_back_mc", art::kTitleLeftButton, {Shown}}, *this)),
+      btn_festival_clear_ranking_mc(
+          add<BtnFestivalClearRankingMc>({"btn_festival_clear_ranking_mc", viewButton(0, 0), {Shown}}, *this)),
+      btn_festival_time_ranking_mc(
+          add<BtnFestivalTimeRankingMc>({"btn_festival_time_ranking_mc", viewButton(0, 1), {Shown}}, *this)),
+      btn_fes_flg_mc(add<BtnFesFlgMc>({"btn_fes_flg_mc", viewButton(1, 0), {Shown}}, *this)),
+      btn_fes_author_mc(add<BtnFesAuthorMc>({"btn_fes_author_mc", viewButton(1, 1), {Shown}}, *this)),
       btn_festival_play_facade_mc(
-          add<BtnFestivalPlayFacadeMc>({"btn_festival_play_facade_mc", kStageRect, {Shown}}, *this)) {}
+          add<BtnFestivalPlayFacadeMc>({"btn_festival_play_facade_mc", kStageRect, {Shown}}, *this)),
+      fes_author_list_mc(add<FesAuthorListMc>({"fes_author_list_mc", kStageRect}, *this)),
+      fes_flg_list_mc(add<FesFlgListMc>({"fes_flg_list_mc", kStageRect}, *this)),
+      fes_clear_ranking_page_mc(add<FesClearRankingPageMc>({"fes_clear_ranking_page_mc", kStageRect}, *this)),
+      fes_time_ranking_page_mc(add<FesTimeRankingPageMc>({"fes_time_ranking_page_mc", kStageRect}, *this)) {}
 
 }  // namespace solvane

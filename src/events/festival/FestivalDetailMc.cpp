@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "events/festival/BtnFestivalPlayFacadeMc.h"
+#include "events/festival/FesLists.h"
+#include "events/festival/FesRankingPages.h"
 #include "events/festival/FestivalResultMc.h"
 #include "shell/Solvane.h"
 #include "shell/title/TitleBarMc.h"
@@ -23,6 +25,7 @@ bool isCleared(const FestivalRecord& record) {
 
 void FestivalDetailMc::display(int id, int listPage) {
   leaveRun();
+  hideViews();
   playFlg = false;
   festivalId = id;
   page = listPage;
@@ -33,10 +36,12 @@ void FestivalDetailMc::display(int id, int listPage) {
   festival_result_mc.show(FestivalResultMc::NotStarted);
   getDetail();
   root().displayAd();
+  fes_flg_list_mc.flgUsers.clear();
 }
 
 void FestivalDetailMc::unDisplay() {
   leaveRun();
+  hideViews();
   hideScreen();
 }
 
@@ -111,9 +116,33 @@ void FestivalDetailMc::tellProgress() {
   festival_result_mc.tellProgress(std::min(progress, festivalFinish(festivalId)), festivalWorkCount(festivalId));
 }
 
-void FestivalDetailMc::setTitle() {
-  const auto cached = festivalData.find(festivalId);
-  if (cached != festivalData.end()) root().title_bar_mc.titleTxt.setText(cached->second.title);
+std::string FestivalDetailMc::titleOf(int id) const {
+  return festivalData.contains(id) ? festivalData.at(id).title : "";
+}
+
+void FestivalDetailMc::setTitle() { root().title_bar_mc.titleTxt.setText(titleOf(festivalId)); }
+
+void FestivalDetailMc::openView(auto& view) {
+  if (!festivalData.contains(festivalId)) return;
+  root().title_bar_mc.show(TitleBarMc::Untitled);
+  view.display(festivalId);
+}
+
+void FestivalDetailMc::onFesAuthor() { openView(fes_author_list_mc); }
+void FestivalDetailMc::onFesFlg() { openView(fes_flg_list_mc); }
+void FestivalDetailMc::onClearrank() { openView(fes_clear_ranking_page_mc); }
+void FestivalDetailMc::onTimerank() { openView(fes_time_ranking_page_mc); }
+
+void FestivalDetailMc::onViewClosed() {
+  root().title_bar_mc.show(TitleBarMc::Event);
+  setTitle();
+}
+
+void FestivalDetailMc::hideViews() {
+  fes_author_list_mc.unDisplay();
+  fes_flg_list_mc.unDisplay();
+  fes_clear_ranking_page_mc.unDisplay();
+  fes_time_ranking_page_mc.unDisplay();
 }
 
 }  // namespace solvane

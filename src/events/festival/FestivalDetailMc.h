@@ -10,6 +10,10 @@
 namespace solvane {
 
 class BtnFestivalPlayFacadeMc;
+class FesAuthorListMc;
+class FesClearRankingPageMc;
+class FesFlgListMc;
+class FesTimeRankingPageMc;
 class FestivalResultMc;
 
 /// One festival with the user's record in it. It starts a run and then waits off the stage, holding the run's works
@@ -28,7 +32,15 @@ class FestivalDetailMc : public Screen {
   TextField& timecntTxt;
   FestivalResultMc& festival_result_mc;
   Clip& btn_festival_list_back_mc;
+  Clip& btn_festival_clear_ranking_mc;
+  Clip& btn_festival_time_ranking_mc;
+  Clip& btn_fes_flg_mc;
+  Clip& btn_fes_author_mc;
   BtnFestivalPlayFacadeMc& btn_festival_play_facade_mc;
+  FesAuthorListMc& fes_author_list_mc;
+  FesFlgListMc& fes_flg_list_mc;
+  FesClearRankingPageMc& fes_clear_ranking_page_mc;
+  FesTimeRankingPageMc& fes_time_ranking_page_mc;
 
   int festivalId = 0;
   /// The page of the festival list to go back to.
@@ -49,22 +61,35 @@ class FestivalDetailMc : public Screen {
   void tellFestivalDetail(const FestivalRecord& record);
   void tellProgress();
   void setTitle();
+  /// Empty unless that festival's record is cached.
+  std::string titleOf(int id) const;
   bool isFinish() const { return progress >= festivalFinish(festivalId); }
 
   void doPlay();
   void doSecondPlay();
 
+  void onFesAuthor();
+  void onFesFlg();
+  void onClearrank();
+  void onTimerank();
+  /// Each of those four views calls this when its close button has hidden it.
+  void onViewClosed();
+
  private:
   void getDetail();
   void tellTexts(const FestivalRecord& record);
   void tellResult(const FestivalRecord& record);
+  void openView(auto& view);
+  void hideViews();
 
   void startFestival(bool secondRun);
   void onCompleteStartFestival(const FormVars& reply);
   void errorHandlingForStart(const FormVars& reply);
   bool isAside() const { return displayFlg && x != 0; }
   bool canStart() const;
-  /// Takes away what a run has put over the board.
+  /// Drops what the run will put out of date.
+  void forgetStandings();
+  /// The board clears away its own part of the run.
   void leaveRun();
 
   OrvoConnector loader{*this};

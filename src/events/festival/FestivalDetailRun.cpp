@@ -1,6 +1,7 @@
 // How the festival detail starts and leaves a run. The solving board plays and reports the works in between.
 
 #include "events/festival/BtnFestivalWorkNextMc.h"
+#include "events/festival/FesRankingPages.h"
 #include "events/festival/FestivalDetailMc.h"
 #include "events/festival/FestivalPageMc.h"
 #include "shell/Solvane.h"
@@ -51,8 +52,14 @@ void FestivalDetailMc::startFestival(bool secondRun) {
       .onReply = [this](const FormVars& reply) { onCompleteStartFestival(reply); },
       .onError = [this](const FormVars& reply) { errorHandlingForStart(reply); },
   });
+  forgetStandings();
+}
+
+void FestivalDetailMc::forgetStandings() {
   festivalData.erase(festivalId);
   root().festival_page_mc.festivalData.clear();
+  fes_clear_ranking_page_mc.fes_clearranking_page_data.erase(festivalId);
+  fes_time_ranking_page_mc.fes_timeranking_page_data.erase(festivalId);
 }
 
 void FestivalDetailMc::onCompleteStartFestival(const FormVars& reply) {
@@ -87,9 +94,7 @@ void FestivalDetailMc::leaveRun() {
   if (!isAside()) return;
   x = 0;
   app.festivalPlayFlg = false;
-  app.root_back_btn_mc.show(Solvane::NoBackButton);
   app.effect_mc.show(EffectMc::Idle);
-  app.placeNewsBar(true);
 }
 
 }  // namespace solvane
