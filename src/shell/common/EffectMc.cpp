@@ -16,7 +16,8 @@ namespace {
 constexpr Rect kNoticeBox{70, 370, 340, 72};
 constexpr Rect kSealBox{130, 260, 220, 220};
 constexpr Rect kStartBox{90, 320, 300, 130};
-constexpr Rect kResendPanel{60, 290, 360, 190};
+/// Below the dialog that asks whether to leave the board, whose answers it would cover.
+constexpr Rect kResendPanel{60, 504, 360, 188};
 
 // An animation is over when it reaches its last frame.
 constexpr int kNoticeFrames = 25;
