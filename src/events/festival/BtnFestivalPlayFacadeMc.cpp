@@ -18,9 +18,12 @@ constexpr Rect kNote{12, 610, 456, 24};
 
 std::string price() { return std::to_string(COIN_FESTIVAL_TRY) + "コイン"; }
 
+art::ButtonLook playLook(int progress) {
+  return art::primary(progress > 1 ? "続きから挑戦する" : "挑戦する", art::Icon::Play);
+}
+
 struct BtnFestivalPlayMc : art::Button {
-  BtnFestivalPlayMc(Seat seat, Facade& holder)
-      : Button(seat, art::primary("挑戦する", art::Icon::Play), [&holder] { holder.onBtnFestivalPlay(); }) {}
+  BtnFestivalPlayMc(Seat seat, Facade& holder) : Button(seat, playLook(1), [&holder] { holder.onBtnFestivalPlay(); }) {}
 };
 
 struct BtnFestivalPlayMc2 : art::Button {
@@ -72,6 +75,7 @@ void Facade::display(bool open, bool noTimeRank, int progress) {
   unDisplay();
   const Frame frame = offer(open, noTimeRank, progress);
   show(frame);
+  btn_festival_play_mc.setLook(playLook(progress));
   detail_.playFlg = frame != Nothing && frame != GetCoins;
 }
 

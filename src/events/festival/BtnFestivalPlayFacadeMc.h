@@ -25,7 +25,7 @@ class BtnFestivalPlayFacadeMc : public AppClip {
 
   BtnFestivalPlayFacadeMc(Seat seat, FestivalDetailMc& detail);
 
-  Clip& btn_festival_play_mc;
+  art::Button& btn_festival_play_mc;
   Clip& btn_festival_play_mc2;
   Clip& btn_festival_play_mc3;
   Clip& btn_get_coin_root_mc;

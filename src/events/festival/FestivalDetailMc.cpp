@@ -1,5 +1,6 @@
 #include "events/festival/FestivalDetailMc.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "events/festival/BtnFestivalPlayFacadeMc.h"

@@ -53,7 +53,8 @@ void FestivalResultMc::draw(Picture& picture, Rect area, int frame) const {
     picture.text("問クリア", kAfterDigit, art::kStrong);
     drawSteps(picture);
   } else {
-    picture.text("まだ1問も解いていません。\r最後の問題を解くまでのタイムを競います。", kBody, art::kNote.middle());
+    picture.text("1問目から最後の問題までのタイムを競います。\r完走すると、ここに記録が残ります。", kBody,
+                 art::kNote.middle());
   }
 }
 
