@@ -1,0 +1,139 @@
+#include "harness/JourneyTest.h"
+#include "harness/Solving.h"
+#include "shell/Solvane.h"
+
+namespace solvane {
+namespace {
+
+/// The works and festivals are those that the server ships with.
+class FestivalJourney : public JourneyTest {
+ protected:
+  FestivalJourney() : JourneyTest(server::TestServer::kStarterWorks) {}
+
+  void openFestival(int id) {
+    press("top_menu_3");
+    press("BtnEventFestivalMc");
+    shot("journey-list");
+    press("festival_page_mc.unit" + std::to_string(id));
+  }
+
+  /// From the work that is on the board up to this one, at ten seconds each.
+  void solveUpTo(int last) {
+    for (int number = numberOnBoard(); number <= last; ++number) {
+      if (isOnStage("btn_festival_work_next_mc")) press("btn_festival_work_next_mc");
+      ASSERT_EQ(numberOnBoard(), number);
+      server.advanceClock(10);
+      solveByTaps(*this);
+    }
+  }
+
+  void leave() {
+    press("root_back_btn_mc.BtnBackMc");
+    press("confirm_work_back_mc.BtnYesMc");
+  }
+
+  std::string firstIn(const char* button, const std::string& view) {
+    press(button);
+    const std::string name = text(view + ".unit1.nameTxt");
+    press(view + ".BtnCloseMc");
+    return name;
+  }
+
+  int numberOnBoard() { return Number(text("work_title_bar_mc.workIdTxt")).intOr(0); }
+
+  const server::Player player = server.registered("たろう", "secret", 4);
+};
+
+TEST_F(FestivalJourney, TenWorksAcrossARestartWinAFlagAndAPlaceInTheRankings) {
+  startAs(player);
+  openFestival(1);
+  shot("journey-detail");
+  press("BtnFestivalPlayMc");
+  frames(10);
+  shot("journey-start");
+  solveUpTo(3);
+
+  server.restart();
+  start();
+  openFestival(1);
+  EXPECT_EQ(frame("festival_result_mc.unit_mc"), 4);
+  EXPECT_EQ(firstIn("BtnFestivalTimeRankingMc", "fes_time_ranking_page_mc"), "");
+  press("BtnFestivalPlayMc");
+  ASSERT_EQ(numberOnBoard(), 4);
+  solveUpTo(10);
+  EXPECT_EQ(frame("effect_mc"), 6);
+  EXPECT_EQ(text("progress_second_mc.secondTxt"), "100");
+  frames(10);
+  shot("journey-finish");
+  frames(60);
+  shot("journey-after");
+
+  leave();
+  shot("journey-cleared");
+  EXPECT_EQ(text("festival_detail_mc.besttimeTxt"), "100");
+  EXPECT_EQ(firstIn("BtnFestivalTimeRankingMc", "fes_time_ranking_page_mc"), "たろう");
+  EXPECT_EQ(firstIn("BtnFestivalClearRankingMc", "fes_clear_ranking_page_mc"), "たろう");
+  EXPECT_EQ(firstIn("BtnFesFlgMc", "fes_flg_list_mc"), "たろう");
+  EXPECT_EQ(firstIn("BtnFesAuthorMc", "fes_author_list_mc"), "Solvane");
+  press("btn_festival_list_back_mc");
+  EXPECT_EQ(frame("festival_page_mc.unit1.festival_complete_flg_mc"), 3);
+}
+
+TEST_F(FestivalJourney, FiveWorksAreTooSlowForAFlagUntilAPaidRetry) {
+  startAs(player);
+  const int coins = player.coins();
+  openFestival(4);
+  press("BtnFestivalPlayMc");
+  server.advanceClock(server::kDay);
+  solveUpTo(5);
+  EXPECT_EQ(frame("effect_mc"), 7);
+  leave();
+
+  press("BtnFestivalPlayMc2");
+  press("alert_try.BtnYesMc");
+  solveUpTo(2);
+  leave();
+  press("BtnFestivalPlayMc3");
+  solveUpTo(5);
+  EXPECT_EQ(frame("effect_mc"), 6);
+  EXPECT_EQ(player.coins(), coins - 10);
+  EXPECT_EQ(root().userRecord().number("tc"), coins - 10);
+}
+
+/// The same over a line that can lose a report or its reply.
+class FestivalOverABadLine : public FestivalJourney {
+ protected:
+  enum class Mishap { None, ReportLost, ReplyLost, ServerError };
+
+  void afterInput() override {
+    if (next == Mishap::None || http.out.empty()) return JourneyTest::afterInput();
+    constexpr auto kProgress = "festivals/progressFestival/*";
+    const Mishap mishap = std::exchange(next, Mishap::None);
+    if (mishap == Mishap::ReplyLost) server.post("festivals/progressFestival/0.5", sent(kProgress));
+    mishap == Mishap::ServerError ? reply(kProgress, {{"error", 2}}) : fail(kProgress);
+  }
+
+  Mishap next = Mishap::None;
+};
+
+TEST_F(FestivalOverABadLine, EachWorkCountsOnce) {
+  startAs(player);
+  openFestival(4);
+  press("BtnFestivalPlayMc");
+  int solved = 0;
+  for (const Mishap mishap :
+       {Mishap::ReportLost, Mishap::ReplyLost, Mishap::ServerError, Mishap::ReplyLost, Mishap::ReplyLost}) {
+    if (solved > 0) press("btn_festival_work_next_mc");
+    ASSERT_EQ(numberOnBoard(), ++solved);
+    next = mishap;
+    solveByTaps(*this);
+    frames(341);
+    press("BtnFestivalResendMc");
+    EXPECT_EQ(player.post("festivals/getDetail/4").number("progress"), solved + 1);
+  }
+  EXPECT_EQ(frame("effect_mc"), 6);
+  EXPECT_EQ(root().userRecord().get("ex"), player.record().get("ex"));
+}
+
+}  // namespace
+}  // namespace solvane

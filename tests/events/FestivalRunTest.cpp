@@ -1,0 +1,117 @@
+#include "events/FestivalScript.h"
+#include "harness/Solving.h"
+#include "shell/Solvane.h"
+#include "support/SampleWorks.h"
+
+namespace solvane {
+namespace {
+
+constexpr auto kStart = "festivals/startFestival/4";
+constexpr auto kProgress = "festivals/progressFestival/*";
+
+FormVars worksOfRun(int count = 5) {
+  FormVars reply;
+  for (int number = 1; number <= count; ++number) {
+    reply.setRow(number, {{"scene_csv", server::sampleWork(1).csv},
+                          {"answer_csv", server::kSampleMove},
+                          {"ans_prs", 1},
+                          {"title", "頭金"}});
+  }
+  return reply;
+}
+
+struct FestivalRun : FestivalScript {
+  const FormVars finished{{"timerank", 1}, {"progress", 6}, {"cleartime", 80}};
+
+  /// Empty while no work is on the board.
+  std::string workOnBoard() { return isOnStage("work_title_bar_mc") ? text("work_title_bar_mc.workIdTxt") : ""; }
+  void leave() {
+    press("root_back_btn_mc.BtnBackMc");
+    press("confirm_work_back_mc.BtnYesMc");
+  }
+};
+
+TEST_F(FestivalRun, ARetryAsksFirstThenStartsAtWorkOneWithTheServersBalance) {
+  startAtDetail(4, finished);
+  press("BtnFestivalPlayMc2");
+  shot("festival-retry");
+  press("alert_try.BtnNoMc");
+  EXPECT_TRUE(pending().empty());
+
+  press("BtnFestivalPlayMc2");
+  press("alert_try.BtnYesMc");
+  FormVars start = worksOfRun();
+  start.set("remaindCoin", 77);
+  EXPECT_EQ(reply(kStart, start), withSession({{"secondFlg", 1}}));
+  EXPECT_EQ(workOnBoard(), "1");
+  EXPECT_EQ(root().userRecord().get("tc"), "77");
+  solveByTaps(*this);
+  EXPECT_EQ(reply(kProgress, {}).get("secondFlg"), "1");
+
+  leave();
+  reply("festivals/getDetail/4", record(4, {{"timerank", 1}, {"progress", 2}}));
+  press("BtnFestivalPlayMc3");
+  EXPECT_EQ(reply(kStart, worksOfRun()).get("secondFlg"), "1");
+  EXPECT_EQ(workOnBoard(), "2");
+}
+
+TEST_F(FestivalRun, AStartThatCannotBePlayedBringsTheDetailBack) {
+  const std::pair<const char*, FormVars> failures[] = {
+      {"1", {{"error", 2}}}, {"1", {{"error", 9}}}, {"1", {}},           {"5", worksOfRun(4)},
+      {"0", worksOfRun()},   {"6", worksOfRun(10)}, {"x", worksOfRun()},
+  };
+  for (const auto& [progress, start] : failures) {
+    SCOPED_TRACE(progress + (" " + start.get("error")));
+    startAtDetail(4, {{"progress", progress}});
+    press("BtnFestivalPlayMc");
+    EXPECT_EQ(reply(kStart, start), withSession({{"secondFlg", 0}}));
+    EXPECT_EQ(workOnBoard(), "");
+    EXPECT_EQ(frame("login_mc.loading_mc"), 15);
+    EXPECT_EQ(title(), "第4回");
+    EXPECT_TRUE(canPress("BtnFestivalPlayMc"));
+  }
+
+  press("BtnFestivalPlayMc");
+  reply(kStart, {{"error", 1}});
+  EXPECT_TRUE(canPress("form_name"));
+}
+
+TEST_F(FestivalRun, ALateStartRunsOnlyIfThePlayerHasWaitedButAlwaysGivesTheBalance) {
+  FormVars start = worksOfRun();
+  start.set("remaindCoin", 90);
+
+  startAtDetail(4, {{"progress", 3}});
+  press("BtnFestivalPlayMc");
+  frames(341);
+  shot("festival-starting");
+  reply(kStart, start);
+  EXPECT_EQ(workOnBoard(), "3");
+
+  startAtDetail(4);
+  press("BtnFestivalPlayMc");
+  press("title_bar_mc.BtnCloseMc");
+  reply(kStart, start);
+  EXPECT_EQ(workOnBoard(), "");
+  EXPECT_EQ(root().userRecord().get("tc"), "90");
+  EXPECT_EQ(pending(), std::vector<std::string>{"festivals/getByPage/1"});
+}
+
+TEST_F(FestivalRun, LeavingTakesAwayWhatTheRunHadPutUp) {
+  for (const FormVars& report : {FormVars{{"error", 2}}, FormVars{{"res", 1}}}) {
+    startAtDetail(4);
+    press("BtnFestivalPlayMc");
+    reply(kStart, worksOfRun());
+    solveByTaps(*this);
+    reply(kProgress, report);
+    shot(report.has("error") ? "festival-resend" : "festival-between");
+    leave();
+    for (const char* gone : {"BtnFestivalResendMc", "btn_festival_work_next_mc", "BtnBackMc", "work_title_bar_mc"}) {
+      EXPECT_FALSE(isOnStage(gone)) << gone;
+    }
+    EXPECT_TRUE(isOnStage("marquee_back_mc"));
+    EXPECT_TRUE(canPress("btn_festival_list_back_mc"));
+  }
+}
+
+}  // namespace
+}  // namespace solvane
