@@ -33,9 +33,9 @@ std::string ideaOf(const Draft& draft) {
   const Motifs& motifs = draft.motifs;
   if (motifs.count(&CheckMotifs::avoidsPawnDropMate) > 0) return "打てない歩";
   if (motifs.count(&CheckMotifs::metByInterposition) > 0) return "合駒の先";
-  if (motifs.count(&CheckMotifs::sacrifice) >= 3) return "捨て駒づくし";
+  if (motifs.count(&CheckMotifs::sacrifice) >= 3) return "捨て駒の妙";
   if (motifs.count(&CheckMotifs::doubleCheck) > 0) return "二つの利き";
-  if (motifs.count(&CheckMotifs::declinesPromotion) > 0) return "成るか成らぬか";
+  if (motifs.count(&CheckMotifs::declinesPromotion) > 0) return "成るか否か";
   if (motifs.count(&CheckMotifs::discovered) > 0) return "かげの駒";
   return "";
 }
