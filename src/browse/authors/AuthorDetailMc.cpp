@@ -17,12 +17,12 @@ void AuthorDetailMc::displayByAuthorCode(int code) {
   authorDetail(code);
 }
 
-void AuthorDetailMc::authorDetail(int code) {
+void AuthorDetailMc::post(const char* path, int code, void (AuthorDetailMc::*save)(int, const FormVars&)) {
   loader.request({
-      .path = URL_AUTHOR_DETAIL,
+      .path = path,
       .fields = {{"author_code", code}},
       .loadingFlg = &loadingFlg,
-      .onReply = [this, code](const FormVars& reply) { saveAuthorDetail(code, reply); },
+      .onReply = [this, code, save](const FormVars& reply) { (this->*save)(code, reply); },
   });
 }
 
@@ -44,15 +44,6 @@ void AuthorDetailMc::tellTexts(const FormVars& record) {
   workcntTxt.setText(record.get("workCount"));
   bcntTxt.setText(record.get("bookedCount"));
   authorCommentTxt.setText(record.get("authorComment"));
-}
-
-void AuthorDetailMc::changeBookmark(int code, bool bookmarked) {
-  loader.request({
-      .path = bookmarked ? URL_BOOKMARK_AUTHOR : URL_BOOKMARK_AUTHOR_OFF,
-      .fields = {{"author_code", code}},
-      .loadingFlg = &loadingFlg,
-      .onReply = [this, code, bookmarked](const FormVars& reply) { saveBookmark(code, bookmarked, reply); },
-  });
 }
 
 void AuthorDetailMc::saveBookmark(int code, bool bookmarked, const FormVars& reply) {

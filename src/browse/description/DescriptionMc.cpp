@@ -4,6 +4,7 @@
 #include "browse/description/DescriptionEditMc.h"
 #include "browse/detail/WorkDetailMc.h"
 #include "shell/Solvane.h"
+#include "shell/login/LoginMc.h"
 
 namespace solvane {
 
@@ -71,8 +72,8 @@ void DescriptionMc::good() { postMark(URL_DESCRIPTION_GOOD, &DescriptionMc::tell
 void DescriptionMc::request() { postMark(URL_DESCRIPTION_REQUEST, &DescriptionMc::tellRequest); }
 
 void DescriptionMc::postMark(const std::string& path, void (DescriptionMc::*given)(int)) {
-  // A second press would replace the request whose reply says that the mark was taken.
-  if (loader.isLoading()) return;
+  // A second press would replace the request whose reply says that the mark was taken. After a time-out it may.
+  if (loader.isLoading() && root().login_mc.timer_play_flg) return;
   const ReplyHandler refused = [this, work = workId](const FormVars&) {
     if (shows(work)) effect_error_mc.play(art::PassingEffect::kStartFrame);
   };

@@ -30,7 +30,14 @@ void AnswerMenuMc::onTabWorkidSearch() {
   condWorkidTxt.setText(condWorkid);
 }
 
-void AnswerMenuMc::onTabTagSearch() { chooseTab(SEARCH_CODE_TAG); }
+void AnswerMenuMc::onTabTagSearch() {
+  chooseTab(SEARCH_CODE_TAG);
+  tellSlots();
+}
+
+void AnswerMenuMc::tellSlots() {
+  for (TagUnit2& unit : units) unit.tellFrom(tagData);
+}
 
 void AnswerMenuMc::chooseTab(int code) {
   displayCode = code;
@@ -101,7 +108,8 @@ void AnswerMenuMc::onUnit2(int slot, int, const std::string& tagName, bool) {
 bool AnswerMenuMc::takesTag() const { return displayFlg && displayCode == SEARCH_CODE_TAG; }
 
 void AnswerMenuMc::selectionTag(int slot, int id, const std::string& tagName) {
-  units[slot].tell(slot, id, tagName, false);
+  tagData.setRow(slot, {{"tag_id", id}, {"tag_name", tagName}});
+  tellSlots();
 }
 
 void AnswerMenuMc::onClearSearch() {

@@ -20,13 +20,14 @@ class AnswerMenuMc : public HeaderMenu, public TagReceiver {
   Clip& tab_tag_search_mc;
   TextField& condLevelTxt;
   EntryField& condWorkidTxt;
-  /// The slots hold the chosen tags for as long as the app runs.
   Numbered<TagUnit2> units;
 
   /// The search code of the tab last chosen; at first, none.
   int displayCode = 1;
   int condLevel = 1;
   std::string condWorkid = "0";
+  /// The chosen tags, as "tag_id" and "tag_name" with the slot's number.
+  FormVars tagData;
 
   void display() override;
   void onTabLevelSearch();
@@ -50,6 +51,7 @@ class AnswerMenuMc : public HeaderMenu, public TagReceiver {
 
  private:
   void chooseTab(int code);
+  void tellSlots();
   void setLevel(int level);
   void searchLevel(int condition);
   /// Opens the work list, once the fields that the condition reads are set.

@@ -33,12 +33,7 @@ void DetailTagWindowMc::display() {
 bool DetailTagWindowMc::mayEdit() const { return root().userLevel() >= LEVEL_TAGS; }
 
 void DetailTagWindowMc::tellSlots() {
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    const FormVars tag = root().workdetail_mc.tagData.row(slot);
-    if (!tag.has("tag_id")) continue;
-    const std::string& tagName = tag.get("tag_name");
-    units[slot].tell(slot, tag.number("tag_id").intOr(0), tagName, tag.number("lock_flg") == 1);
-  }
+  for (TagUnit2& unit : units) unit.tellFrom(root().workdetail_mc.tagData);
 }
 
 void DetailTagWindowMc::onUnit2(int slot, int, const std::string& tagName, bool locked) {
@@ -50,8 +45,9 @@ bool DetailTagWindowMc::takesTag() const { return displayFlg && root().workdetai
 
 void DetailTagWindowMc::selectionTag(int slot, int id, const std::string& tagName) {
   WorkDetailMc& detail = root().workdetail_mc;
-  units[slot].tell(slot, id, tagName, detail.authorFlg && !tagName.empty());
-  detail.tagData.setRow(slot, {{"tag_id", id}, {"tag_name", tagName}, {"lock_flg", detail.authorFlg}});
+  const bool locked = detail.authorFlg && !tagName.empty();
+  detail.tagData.setRow(slot, {{"tag_id", id}, {"tag_name", tagName}, {"lock_flg", locked}});
+  tellSlots();
   ++revision_;
   changed_ = true;
   markUnsaved(true);

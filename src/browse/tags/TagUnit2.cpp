@@ -39,6 +39,12 @@ void TagUnit2::tell(int slot, int tagId, const std::optional<std::string>& newNa
   redraw();
 }
 
+void TagUnit2::tellFrom(const FormVars& tagData) {
+  const FormVars tag = tagData.row(unitNumber);
+  if (!tag.has("tag_id")) return;
+  tell(unitNumber, tag.number("tag_id").intOr(0), tag.get("tag_name"), tag.number("lock_flg") == 1);
+}
+
 void TagUnit2::paint(Picture& picture) const {
   const Point icon{kIconRoom / 2 + 2, box().h / 2};
   if (tagName.empty()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "stage/TextField.h"
+#include "util/FormVars.h"
 
 namespace solvane {
 
@@ -27,6 +28,8 @@ class TagUnit2 : public Clip {
 
   /// Id 0 with the empty name is an empty slot. Without any name the clip goes blank and keeps what it held.
   void tell(int slot, int tagId, const std::optional<std::string>& newName, bool locked);
+  /// Takes its tag from the keys "tag_id", "tag_name" and "lock_flg" with its number, if `tagData` holds one.
+  void tellFrom(const FormVars& tagData);
 
  private:
   explicit TagUnit2(Seat seat);
