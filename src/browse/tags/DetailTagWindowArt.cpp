@@ -37,6 +37,7 @@ DetailTagWindowMc::DetailTagWindowMc(Seat seat)
       tag_description_mc(add({"tag_description_mc", kNotice, {Shown}}, drawNotice)),
       btn_save_mc(add<BtnSaveMc>({"btn_save_mc", kSave, {Shown}}, *this)) {
   add<BtnCloseMc>({"btn_close_mc", art::closeBoxOf(kPanel), {Shown}}, *this);
+  onEveryFrame([this] { watchSave(); });
 }
 
 }  // namespace solvane

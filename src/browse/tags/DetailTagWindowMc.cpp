@@ -5,6 +5,7 @@
 #include "shell/Solvane.h"
 #include "shell/common/Buttons.h"
 #include "shell/common/EffectMc.h"
+#include "shell/login/LoginMc.h"
 
 namespace solvane {
 
@@ -77,6 +78,10 @@ void DetailTagWindowMc::finishSave(int askedRevision, bool saved) {
     root().effect_mc.doSave();
   }
   markUnsaved(changed_);
+}
+
+void DetailTagWindowMc::watchSave() {
+  if (takesTag() && loader.isLoading() && !root().login_mc.timer_play_flg) markUnsaved(changed_);
 }
 
 void DetailTagWindowMc::markUnsaved(bool unsaved) {

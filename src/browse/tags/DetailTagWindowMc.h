@@ -34,6 +34,8 @@ class DetailTagWindowMc : public Popup, public TagReceiver {
   void tellSlots();
   void markUnsaved(bool unsaved);
   void finishSave(int askedRevision, bool saved);
+  /// A save that nobody waits for any longer, as after a time-out, has not saved anything yet.
+  void watchSave();
 
   bool loaded_ = false;
   /// Whether the slots differ from what the server is known to hold.

@@ -20,7 +20,7 @@ void drawLock(Picture& picture, Rect box) {
 TagUnit2::TagUnit2(Seat seat)
     : Clip(seat),
       nameTxt(add<TextField>({"nameTxt", {kIconRoom, 0, box().w - kIconRoom - kPadding, box().h}, {Slot}},
-                             art::kBody.heavy().in(art::kIndigo).shrunk())),
+                             art::kStrong.sized(15).in(art::kIndigo).middle().spaced(1.25))),
       lock_mc(add({"lock_mc", Rect::around({kIconRoom / 2 + 2, box().h / 2}, kLockSize, kLockSize), {Slot}},
                   art::onFrames({Locked}, drawLock))) {
   dimsWhileHeld = true;
