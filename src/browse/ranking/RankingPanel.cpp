@@ -22,8 +22,8 @@ Painter listPanelArt(std::string heading) {
   });
 }
 
-TextField& addListTitle(Clip& panel) {
-  return panel.add<TextField>({"titleTxt", kListTitle, {Screen::Shown}}, art::kStrong.in(art::kIndigo).centered());
+TextField& addListTitle(Clip& panel, std::string name) {
+  return panel.add<TextField>({std::move(name), kListTitle, {Screen::Shown}}, art::kStrong.in(art::kIndigo).centered());
 }
 
 TextField& addEmptyNote(Clip& panel, std::string_view words) {

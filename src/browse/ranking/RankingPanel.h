@@ -13,7 +13,7 @@ namespace solvane {
 /// The backing and the title band of a list that covers the screen which opened it, on its shown frame.
 Painter listPanelArt(std::string heading);
 /// Says what the list is of, below the title band.
-TextField& addListTitle(Clip& panel);
+TextField& addListTitle(Clip& panel, std::string name = "titleTxt");
 /// Says that the list is empty. It starts invisible.
 TextField& addEmptyNote(Clip& panel, std::string_view words);
 

@@ -18,6 +18,12 @@ constexpr Rect nameBox(Rect row) { return {kRankWidth, 0, valueBox(row).x - kRan
 
 }  // namespace
 
+void drawMedal(Picture& picture, Point center, std::string_view rank) {
+  if (const auto place = Number(rank).within(1, std::size(kMedals))) {
+    picture.circle(center, kMedalRadius, kMedals[*place - 1]);
+  }
+}
+
 RankingRow::RankingRow(Seat seat, std::string valueName, const TextStyle& valueStyle)
     : Clip(seat, art::onFrames({Filled}, [this](Picture& picture, Rect area) { draw(picture, area); })),
       rankTxt(add<TextField>({"rankTxt", rankBox(box())}, art::kStrong.centered().shrunk())),
@@ -43,9 +49,7 @@ void RankingRow::unDisplay() {
 
 void RankingRow::draw(Picture& picture, Rect area) const {
   art::drawCard(picture, area);
-  if (const auto place = Number(rankTxt.text()).within(1, std::size(kMedals))) {
-    picture.circle(rankBox(area).center(), kMedalRadius, kMedals[*place - 1]);
-  }
+  drawMedal(picture, rankBox(area).center(), rankTxt.text());
 }
 
 ClearrankPageUnitMc::ClearrankPageUnitMc(Seat seat) : RankingRow(seat, "cleardateTxt", art::kNote) {}

@@ -4,6 +4,9 @@
 
 namespace solvane {
 
+/// The disc behind the number of one of the first three places; nothing for the others.
+void drawMedal(Picture& picture, Point center, std::string_view rank);
+
 /// A place in a ranking: the rank, the player's name and, at the right, what they are ranked by.
 class RankingRow : public Clip {
  public:

@@ -1,18 +1,43 @@
 #pragma once
 
-#include "shell/common/PageCache.h"
-#include "shell/common/Screen.h"
+#include "events/mvp/MvpList.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
-class MvpPlayerListMc : public Screen {
- public:
-  using Screen::Screen;
+class MvpPlayerListMc;
 
-  PageCache<FormVars> list;
-  void displayList() {}
-  void unDisplay() {}
+/// A row of the month list.
+class MvpYmUnitMc : public Clip {
+ public:
+  enum Frame { Filled = 1, Empty = 2 };
+
+  MvpYmUnitMc(Seat seat, MvpPlayerListMc& list);
+
+  TextField& ymTxt;
+  FormVars data;
+  bool displayFlg = false;
+
+  void tell(const FormVars& record);
+  void display();
+  void unDisplay();
+};
+
+/// The months that have MVP players.
+class MvpPlayerListMc : public MvpList {
+ public:
+  static constexpr int PER_PAGE = 8;
+
+  explicit MvpPlayerListMc(Seat seat);
+
+  Numbered<MvpYmUnitMc> units;
+  Pages list;
+
+  void onUnit(const std::string& label);
+  void onBtnClose() override;
+
+ private:
+  Pages& pagesOf(const FormVars&) override { return list; }
+  bool tellRow(int number, const FormVars& row) override;
 };
 
 }  // namespace solvane
