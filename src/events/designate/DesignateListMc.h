@@ -1,18 +1,18 @@
 #pragma once
 
-#include "shell/common/PageCache.h"
-#include "shell/common/Screen.h"
+#include "events/designate/ThemeList.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
-class DesignateListMc : public Screen {
+/// The themes set for composing works.
+class DesignateListMc : public ThemeList {
  public:
-  using Screen::Screen;
+  explicit DesignateListMc(Seat seat);
 
-  PageCache<FormVars> designate_list;
-  void display() {}
-  void unDisplay() {}
+  Pages designate_list;
+
+ private:
+  Pages& pagesOf(const FormVars&) override { return designate_list; }
 };
 
 }  // namespace solvane

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "shell/common/PageCache.h"
-#include "shell/common/Screen.h"
+#include "events/designate/ThemeList.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
-class PrizeListMc : public Screen {
+/// The prizes given to works of those themes.
+class PrizeListMc : public ThemeList {
  public:
-  using Screen::Screen;
+  explicit PrizeListMc(Seat seat);
 
-  PageCache<FormVars> prize_list;
-  void display() {}
-  void unDisplay() {}
+  Pages prize_list;
+
+ private:
+  Pages& pagesOf(const FormVars&) override { return prize_list; }
 };
 
 }  // namespace solvane
