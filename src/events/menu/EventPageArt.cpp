@@ -36,7 +36,7 @@ struct BtnEventFestivalMc : art::Button {
 
 struct BtnColosseumMc : art::Button {
   BtnColosseumMc(Seat seat, EventPageMc& menu)
-      : Button(seat, Poster{"闘", "コロシアム", "クラスごとの、月々の成績と\rランキングを見られます。"},
+      : Button(seat, Poster{"闘", "コロッセオ", "階級ごとの、月々の成績と\rランキングを見られます。"},
                [&menu] { menu.onEventColosseum(); }) {}
 };
 
@@ -48,7 +48,7 @@ struct BtnEventMvpplayerMc : art::Button {
 
 struct BtnDesignateMc : art::Button {
   BtnDesignateMc(Seat seat, EventPageMc& menu)
-      : Button(seat, Poster{"題", "課題創作", "お題と、それに沿った作品を\r見られます。"},
+      : Button(seat, Poster{"題", "指定創作", "お題と、それに沿った作品を\r見られます。"},
                [&menu] { menu.onEventDesignate(); }) {}
 };
 
