@@ -13,6 +13,7 @@
 #include "create/list/CreateTutorialMc.h"
 #include "create/list/CreateUnitMc.h"
 #include "create/panel/CreateTitleEditMc.h"
+#include "create/sakui/SakuiMc.h"
 #include "shell/board/PieceSet.h"
 
 namespace solvane {
@@ -233,6 +234,7 @@ CreateMc::CreateMc(Seat seat)
       create_title_edit_mc(add<CreateTitleEditMc>({"create_title_edit_mc", kStageRect, {Detail}}, *this)),
       alert_ready_check_mc(add<art::PassingEffect>({"alert_ready_check_mc", {40, 380, 400, 72}, {Detail}},
                                                    art::notice("初形で玉に王手がかかっています", Icon::Warning))),
+      sakui_mc(add<SakuiMc>({"sakui_mc", {}, {Detail}}, *this)),
       author_intro_mc(add<AuthorIntroMc>({"author_intro_mc", kStageRect, {List}}, *this)),
       confirm_create_up_mc(add<ConfirmCreateUpMc>({"confirm_create_up_mc", kStageRect, {List}}, *this)),
       create_tutorial_mc(add<CreateTutorialMc>({"create_tutorial_mc", kStageRect, {List}})) {}

@@ -4,6 +4,7 @@
 #include "create/list/AuthorIntroMc.h"
 #include "create/list/ConfirmCreateUpMc.h"
 #include "create/panel/CreateTitleEditMc.h"
+#include "create/sakui/SakuiMc.h"
 #include "shell/Solvane.h"
 
 namespace solvane {
@@ -56,6 +57,7 @@ void CreateMc::closeCreation() {
   editFlg = false;
   create_title_edit_mc.blank();
   shogiban_create_mc.backKoma();
+  sakui_mc.unDisplay();
 }
 
 void CreateMc::changeCreation(const std::string& id, const Change& change) {
@@ -68,8 +70,10 @@ bool CreateMc::showsDetailOf(const std::string& id) const {
   return currentFrame() == Detail && createDetailData.id == id;
 }
 
-void CreateMc::setSakuiData(const std::string& line, const std::string& finishFlg) {
-  changeCreation(createDetailData.id, [&](CreationRecord& record) {
+void CreateMc::setSakuiData(const std::string& id, const std::string& csv, const std::string& line,
+                            const std::string& finishFlg) {
+  changeCreation(id, [&](CreationRecord& record) {
+    if (record.csv != csv) return;
     record.answer_csv = line;
     record.finish_flg = finishFlg;
   });

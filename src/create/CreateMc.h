@@ -20,6 +20,7 @@ class CreateUnitMc;
 class KomaAllForCreateDetailMc;
 class KomaAllForCreateMc;
 class KomaRollMc;
+class SakuiMc;
 class SelectionCreateMc;
 class ShogibanCreateMc;
 class WishToggle;
@@ -95,6 +96,7 @@ class CreateMc : public PagedScreen {
   art::Button& create_list_back_mc;
   CreateTitleEditMc& create_title_edit_mc;
   Clip& alert_ready_check_mc;
+  SakuiMc& sakui_mc;
   AuthorIntroMc& author_intro_mc;
   ConfirmCreateUpMc& confirm_create_up_mc;
   CreateTutorialMc& create_tutorial_mc;
@@ -111,8 +113,9 @@ class CreateMc : public PagedScreen {
   /// carried, because another creation may be open by then.
   void changeCreation(const std::string& id, const Change& change);
   bool showsDetailOf(const std::string& id) const;
-  /// Writes the creator's solution into the open creation.
-  void setSakuiData(const std::string& line, const std::string& finishFlg);
+  /// Writes the creator's solution into that creation, unless it has got another position meanwhile.
+  void setSakuiData(const std::string& id, const std::string& csv, const std::string& line,
+                    const std::string& finishFlg);
 
   // The list (list/CreateList.cpp).
 

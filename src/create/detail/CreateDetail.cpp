@@ -3,6 +3,7 @@
 #include "create/CreateMc.h"
 #include "create/detail/DetailControls.h"
 #include "create/panel/CreateTitleEditMc.h"
+#include "create/sakui/SakuiMc.h"
 #include "shell/Solvane.h"
 #include "util/Text.h"
 
@@ -132,6 +133,7 @@ void CreateMc::onCreateProgress() {
   const auto ban = ShogiUtil::getBanByCsvAndTc(createDetailData.csv, ShogiConst::TURN_CODE_SENTE);
   if (!ban) return;
   if (ban->isCheckByB(ShogiConst::KOMA_GOTE)) return alert_ready_check_mc.play(art::PassingEffect::kStartFrame);
+  sakui_mc.display(createDetailData.csv, createDetailData.answer_csv);
 }
 
 }  // namespace solvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "shell/board/BoardLayout.h"
+
+namespace solvane {
+
+/// Where the creator's-solution screen lies on the stage. Its layout constants count from here.
+inline constexpr Point kSakuiOrigin{574.05, 240.15};
+
+/// A place on the stage in that screen's coordinates.
+constexpr Rect inSakui(Rect onStage) { return onStage.moved(-kSakuiOrigin.x, -kSakuiOrigin.y); }
+
+/// The defender's hand is pushed to the left, which leaves the slots of the kings off the stage.
+inline constexpr BoardLayout kSakuiLayout{.start = {SolvaneConst::KOMAX_START_CS, SolvaneConst::KOMAY_START_CS},
+                                          .pitch = {SolvaneConst::KOMADX_CS, SolvaneConst::KOMADY_CS},
+                                          .senteHandY = SolvaneConst::KOMADAI_SENTE_CS,
+                                          .goteHandY = SolvaneConst::KOMADAI_GOTE_CS,
+                                          .goteHandShift = -120};
+
+}  // namespace solvane
