@@ -337,7 +337,13 @@ class Solvane : public Clip {
 
   // The block list (browse/comments/SolvaneBlockList.cpp).
 
+  void onBtnNgSet(int workId, std::string_view comment, int commentId);
+  void setBl(int workId, std::string_view comment, int commentId);
+  void onCompleteSetBl();
+  void tellSetBl();
   void onBtnBlRelease();
+  void releaseBl();
+  void onCompleteReleaseBl();
 
  private:
   void startUp();

@@ -1,13 +1,50 @@
 #pragma once
 
+#include "browse/authors/BookmarkToggle.h"
+#include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
+/// Bookmarks the work in the detail, or its author. What is bookmarked is kept by the detail.
 class ConfirmDetailBookmarkMc : public Popup {
  public:
-  using Popup::Popup;
+  explicit ConfirmDetailBookmarkMc(Seat seat);
+
+  BookmarkToggle& btn_db_work_mc;
+  BookmarkToggle& btn_db_author_mc;
+  bool loadingFlg = false;
+
+  /// Does nothing until the detail has heard from the server.
+  void display() override;
+
+  void onWork();
+  void offWork();
+  void onAuthor();
+  void offAuthor();
+
+  void bookmarkWork(int workId);
+  void bookmarkWorkOff(int workId);
+  void bookmarkAuthor(int authorCode);
+  void bookmarkAuthorOff(int authorCode);
+
+  void saveBookmarkWork(int workId) { recordWork(workId, true); }
+  void saveBookmarkWorkOff(int workId) { recordWork(workId, false); }
+  void saveBookmarkAuthor(int authorCode) { recordAuthor(authorCode, true); }
+  void saveBookmarkAuthorOff(int authorCode) { recordAuthor(authorCode, false); }
+
+ private:
+  using Save = void (ConfirmDetailBookmarkMc::*)(int id);
+
+  bool hasWork() const;
+  bool hasAuthor() const;
+  /// Calls `save` if the server agrees.
+  void send(const char* path, std::string_view idField, int id, Save save);
+  void recordWork(int workId, bool bookmarked);
+  void recordAuthor(int authorCode, bool bookmarked);
+  void finish(BookmarkToggle& button, bool bookmarked);
+
+  OrvoConnector loader{*this};
 };
 
 }  // namespace solvane

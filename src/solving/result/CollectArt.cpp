@@ -2,6 +2,7 @@
 
 #include "art/Panels.h"
 #include "shell/common/Buttons.h"
+#include "solving/WorkComment.h"
 #include "solving/leave/BackButtons.h"
 #include "solving/result/CollectControls.h"
 #include "solving/result/CollectMc.h"
@@ -30,7 +31,6 @@ constexpr Rect kBackToList{0, 638, 440, 50};
 constexpr Rect kBringBack{-80, 88, 40, 44};
 
 constexpr int kStars = 5;
-constexpr std::size_t kLongestComment = 1000;
 constexpr std::array kFigureLabels{"タイム", "クリア順位", "タイム順位", "獲得経験値"};
 
 constexpr Rect well(int index) { return kFigures.column(index, kFigureLabels.size(), 5); }
@@ -90,7 +90,7 @@ CollectMc::CollectMc(Seat seat)
       twitter_mc(add<TwitterMc>({"twitter_mc", kLastRow.column(1, 2, 8)})),
       btn_backlist_mc2(add<BtnBacklistMc2>({"btn_backlist_mc2", kBackToList})) {
   x = kHiddenX;
-  commentTxt.limit(kLongestComment).hint("感想をどうぞ（省略できます）");
+  commentTxt.limit(kLongestWorkComment).hint("感想をどうぞ（省略できます）");
   add<BtnWorkDetailMc>({"btn_work_detail_mc", kLastRow.column(0, 2, 8)}, *this);
   add<BtnCollectChangeMc>({"btn_collect_change_mc", kAside}, *this, drawAside);
   add<BtnCollectChangeMc>({"btn_collect_change_mc", kBringBack}, *this, drawBringBack);

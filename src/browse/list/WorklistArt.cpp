@@ -1,0 +1,28 @@
+#include "art/Panels.h"
+#include "browse/list/WorklistMc.h"
+#include "browse/panel/PagedPanel.h"
+
+namespace solvane {
+namespace {
+
+constexpr Rect kFirstRow{12, 142, 456, 65};
+constexpr Point kRowPitch{0, 71.5};
+
+void drawList(Picture& picture, Rect) { art::drawBacking(picture); }
+
+}  // namespace
+
+WorklistMc::WorklistMc(Seat seat)
+    : PagedScreen(seat, art::onFrames({Shown}, drawList)),
+      units(addNumbered<WorkUnitMc>(PER_PAGE, {"unit", kFirstRow, {Shown}}, kRowPitch)),
+      emptyTxt(addEmptyNote(*this, "表示する作品がありません")),
+      page_mc(add<PageWorkListMc>({"page_mc", pagingBox(0), {Shown}}, *this)) {
+  add<BtnNormalHundredBackMc>({"btn_normal_hundred_back_mc", pagingBox(-100), {Shown}}, *this);
+  add<BtnNormalTenBackMc>({"btn_normal_ten_back_mc", pagingBox(-10), {Shown}}, *this);
+  add<BtnNormalBackMc>({"btn_normal_back_mc", pagingBox(-1), {Shown}}, *this);
+  add<BtnNormalNextMc>({"btn_normal_next_mc", pagingBox(1), {Shown}}, *this);
+  add<BtnNormalTenNextMc>({"btn_normal_ten_next_mc", pagingBox(10), {Shown}}, *this);
+  add<BtnNormalHundredNextMc>({"btn_normal_hundred_next_mc", pagingBox(100), {Shown}}, *this);
+}
+
+}  // namespace solvane

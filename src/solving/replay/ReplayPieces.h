@@ -1,0 +1,43 @@
+#pragma once
+
+#include "art/Boards.h"
+#include "shell/board/PieceClip.h"
+#include "solving/replay/PlayAnswerMc.h"
+
+namespace solvane {
+
+inline constexpr BoardLayout kReplayLayout{.start = {SolvaneConst::KOMAX_START_PA, SolvaneConst::KOMAY_START_PA},
+                                           .pitch = {SolvaneConst::KOMADX_PA, SolvaneConst::KOMADY_PA},
+                                           .senteHandY = SolvaneConst::KOMADAI_SENTE_PA,
+                                           .goteHandY = SolvaneConst::KOMADAI_GOTE_PA,
+                                           .goteHandShift = -120};
+
+class KomaAllForPlayMc : public PieceClip {
+ public:
+  KomaAllForPlayMc(Seat seat, PlayAnswerMc& replay) : PieceClip(seat, kReplayLayout), replay_(replay) {}
+
+ private:
+  void enteredHand() override { replay_.addMochigoma(komaKindNumber, xybn); }
+
+  PlayAnswerMc& replay_;
+};
+
+/// Marks the square of the last move.
+class SelectionPlayMc : public Clip {
+ public:
+  explicit SelectionPlayMc(Seat seat) : Clip(seat, draw) { moveAway(); }
+
+  void setLocationXy(int file, int rank) { moveTo(kReplayLayout.square(file, rank).origin() + kAnchor); }
+  void moveAway() { x = kAwayX; }
+
+ private:
+  /// Where in its square the marker's origin lies.
+  static constexpr Point kAnchor{25, 33};
+  static constexpr double kAwayX = 1000;
+
+  static void draw(Picture& picture, Rect, int) {
+    art::drawSelectedSquare(picture, {-kAnchor.x, -kAnchor.y, kReplayLayout.pitch.x, kReplayLayout.pitch.y});
+  }
+};
+
+}  // namespace solvane
