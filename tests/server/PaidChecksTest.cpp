@@ -82,6 +82,8 @@ TEST_F(PaidChecks, WhatIsNotDecidedCostsNothing) {
 
 TEST_F(PaidChecks, ARunIsPaidForOnceWhicheverRowComesFirst) {
   EXPECT_THAT(column(listChecks(kSound), "fugo"), testing::Contains(percentEncode("▲４三歩成")));
+  EXPECT_THAT(column(listChecks("k11 n21 G23 p22 P*"), "fugo"),
+              testing::Contains(percentEncode("▲１二歩（打歩詰の反則）")));
   EXPECT_EQ(spent(), 0);
   EXPECT_THAT(column(checkRow(kSound, "05430", false), "check"),
               testing::ElementsAre(percentEncode("詰みあり"), percentEncode("詰みあり"), percentEncode("詰みあり")));

@@ -24,7 +24,7 @@ std::string_view difficultyOf(int level) {
 std::string acceptance(Id workId, const Work& work) {
   return "入選です。おめでとうございます！\r作品No." + std::to_string(workId) + "として公開しました。\r" +
          std::to_string(work.plies()) + "手詰・レベル" + std::to_string(work.level) + "・難易度 " +
-         std::string(difficultyOf(work.level));
+         std::string(difficultyOf(work.level)) + "\r解説を書くまでは、コメントが解説になります。";
 }
 
 /// A free slot, or else one that a reader has filled.

@@ -52,6 +52,12 @@ void addRow(Database& db, Id run, std::string_view csv) {
   db.run("INSERT OR IGNORE INTO run_rows (position, run_id) VALUES (?, ?)", positionKey(csv), run);
 }
 
+/// The app lists a mating pawn drop too, and calls it a mate. The name says that it is a foul.
+std::string rowName(const Ban& ban, Xyxyn check) {
+  const bool foul = check.isPawnDrop() && ban.isCheckmateForResignByXyxyn(check);
+  return moveName(ban, check) + (foul ? "（打歩詰の反則）" : "");
+}
+
 FormVars nameChecks(Request& request) {
   requireCreator(request);
   Database& db = request.db;
@@ -66,7 +72,7 @@ FormVars nameChecks(Request& request) {
   int number = 0;
   for (Xyxyn check : checks) {
     addRow(db, run, ban.after(check).csv);
-    reply.setRow(++number, {{"fugo", percentEncode(moveName(ban, check))}});
+    reply.setRow(++number, {{"fugo", percentEncode(rowName(ban, check))}});
   }
   return reply;
 }
