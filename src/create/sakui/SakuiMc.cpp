@@ -1,6 +1,7 @@
 #include "create/sakui/SakuiMc.h"
 
 #include "art/Button.h"
+#include "art/Effects.h"
 #include "comshogi/ShogiUtil.h"
 #include "create/CreateMc.h"
 #include "create/panel/CreateTitleEditMc.h"
@@ -75,6 +76,11 @@ void SakuiMc::exeButton() {
   btn_play_back_mc.show(progress > 0 ? Button::Enabled : Button::Disabled);
   progressTxt.setText(std::to_string(progress) + "手");
   turn_mc.show(manager().turnCode);
+}
+
+void SakuiMc::playAlert(Clip& alert) {
+  for (Clip* other : {&alert_check_mc, &alert_houchi_mc, &alert_not_check_mc}) other->show(Hidden);
+  alert.play(art::PassingEffect::kStartFrame);
 }
 
 void SakuiMc::exeProgressDecide(int ply, Xyxyn move) {

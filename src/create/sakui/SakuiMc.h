@@ -64,6 +64,8 @@ class SakuiMc : public Screen {
   /// Records a move that the board has accepted.
   void exeProgressDecide(int ply, Xyxyn move);
   void exeButton();
+  /// The three alerts share one place, so this ends the other two.
+  void playAlert(Clip& alert);
 
   // The menu
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "art/Effects.h"
 #include "comshogi/ShogiUtil.h"
 #include "create/sakui/SakuiMc.h"
 #include "create/sakui/SakuiPieces.h"
@@ -138,7 +137,7 @@ void SakuiMgr::placeKomaAfter() {
   selectionXybn.clear();
 
   if (Clip* alert = refusal()) {
-    alert->play(art::PassingEffect::kStartFrame);
+    screen_.playAlert(*alert);
     takeBack();
   } else {
     screen_.exeProgressDecide(progress, move);

@@ -7,21 +7,23 @@
 namespace solvane {
 namespace {
 
-constexpr Rect kHintPanel{28, 226, 424, 330};
-constexpr Rect kHintText{48, 282, 384, 200};
-constexpr Rect kHintButton{140, 490, 200, 48};
+constexpr Rect kHintPanel{28, 250, 424, 280};
+constexpr Rect kHintText{40, 302, 400, 150};
+constexpr Rect kHintButton{140, 464, 200, 48};
+
+constexpr auto kHintOnPlaying =
+    "作意手順とは、作者が考えた正解の手順です。\r攻方と玉方の手を、詰みまで交互に指します。\r\r"
+    "攻方は王手を続け、玉方はいちばん長く逃げます。\r「戻る」で手を戻して、指し直すこともできます。";
+constexpr auto kHintOnRegistering =
+    "詰みまで指したら、「メニュー」から登録します。\r登録されるのは、盤に表示している手までです。\r\r"
+    "メニューの「王手一覧」では、ほかの王手でも\r詰んでしまわないか（余詰）を調べられます。";
 
 void drawHint(Picture& picture, Rect, int frame) {
   if (frame == Screen::Hidden) return;
   const bool first = frame == Screen::Shown;
   art::drawScrim(picture);
   art::drawPanel(picture, kHintPanel, first ? "作意手順を入力する（1/2）" : "作意手順を登録する（2/2）");
-  picture.text(
-      first ? "作意手順とは、作者が考えた正解の手順です。攻方と玉方の手を、初手から詰みまで交互に指してください。\r\r"
-              "攻方は王手を続け、玉方はいちばん長く逃げます。「戻る」で手を戻して、指し直すこともできます。"
-            : "詰みまで指したら、「メニュー」から完成として登録します。登録されるのは、盤に表示している手までです。\r\r"
-              "メニューの「王手一覧」では、ほかの王手でも詰んでしまわないか（余詰）を調べられます。",
-      kHintText, art::kBody.wrapped());
+  picture.text(first ? kHintOnPlaying : kHintOnRegistering, kHintText, art::kBody.centered().middle());
 }
 
 }  // namespace
