@@ -5,7 +5,8 @@
 
 namespace solvane {
 
-/// `solvane-server` as a child process, which ends with this object or with the app.
+/// `solvane-server` as a child process, which ends with this object or with the app. Should it die before,
+/// it is started again at the same address.
 class LocalServer {
  public:
   /// Starts the program that lies beside the running one.
@@ -14,8 +15,14 @@ class LocalServer {
 
   /// Waits for the server to listen. Throws a std::runtime_error that says why if it does not.
   std::string baseAddress();
+  qint64 processId() const { return process_.processId(); }
 
  private:
+  void start(int port);
+  void restartWhenItDies(int port);
+
+  QString dataDir_;
+  int restarts_ = 0;
   QProcess process_;
 };
 

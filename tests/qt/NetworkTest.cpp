@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+#include <csignal>
 
+#include "qt/LocalServer.h"
 #include "qt/Offscreen.h"
 #include "qt/QtBrowser.h"
 #include "qt/QtHttp.h"
@@ -80,6 +84,18 @@ TEST_F(Network, PlainHttpStaysOnThisMachine) {
     EXPECT_FALSE(QtHttp::isAllowed(url)) << url;
   }
   EXPECT_FALSE(fetch({"file:///etc/passwd"}));
+}
+
+TEST_F(Network, ALocalServerThatDiesComesBackAtItsAddress) {
+  const QTemporaryDir folder;
+  LocalServer server(folder.path());
+  const std::string page = server.baseAddress() + "webs/index";
+  ASSERT_TRUE(fetch({page}));
+
+  const qint64 first = server.processId();
+  ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
+  const QDeadlineTimer patience(30'000);
+  while (!(fetch({page}) && server.processId() != first)) ASSERT_FALSE(patience.hasExpired());
 }
 
 TEST_F(Network, TheBrowserPostsThroughAPageThatIsServedOnce) {
