@@ -8,6 +8,7 @@
 #include "qt/QtTypesetter.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
+#include "util/Text.h"
 
 namespace solvane {
 namespace {
@@ -84,18 +85,34 @@ void EditorOverlay::showFieldText() {
 void EditorOverlay::typed() {
   if (!field_) return;
   shownText_ = editorText().toStdString();
-  field_->type(shownText_);  // if the field cuts it short, the next sync shows what it kept
+  field_->type(shownText_);
+  const std::size_t kept = characterCount(field_->text());
+  if (kept < characterCount(shownText_)) takeBack(characterCount(shownText_) - kept);
   changed_();
+}
+
+void EditorOverlay::takeBack(std::size_t characters) {
+  const QString text = editorText();
+  const int caret = isMultiLine(field_) ? lines_.textCursor().position() : line_.cursorPosition();
+  const std::string typedSoFar = text.left(caret).toStdString();
+  const std::size_t length = characterCount(typedSoFar);
+  const QString before = toQt(firstCharacters(typedSoFar, length - std::min(length, characters)));
+  field_->type((before + text.mid(caret)).toStdString());
+  showFieldText();
+  moveCaret(static_cast<int>(before.size()));
+}
+
+void EditorOverlay::moveCaret(int position) {
+  if (!isMultiLine(field_)) return line_.setCursorPosition(position);
+  QTextCursor cursor = lines_.textCursor();
+  cursor.setPosition(position);
+  lines_.setTextCursor(cursor);
 }
 
 void EditorOverlay::placeCaret(QPointF inWindow) {
   if (!field_) return;
   const QPoint point = editor().mapFromParent(inWindow.toPoint());
-  if (isMultiLine(field_)) {
-    lines_.setTextCursor(lines_.cursorForPosition(point));
-  } else {
-    line_.setCursorPosition(line_.cursorPositionAt(point));
-  }
+  moveCaret(isMultiLine(field_) ? lines_.cursorForPosition(point).position() : line_.cursorPositionAt(point));
 }
 
 void EditorOverlay::commit() const {

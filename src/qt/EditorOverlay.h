@@ -29,6 +29,9 @@ class EditorOverlay : public QObject {
   QString editorText() const;
   void showFieldText();
   void typed();
+  /// What does not fit is taken from just before the caret, so that typing in the middle does not eat the text's end.
+  void takeBack(std::size_t characters);
+  void moveCaret(int position);
 
   QWidget& window_;
   Stage& stage_;

@@ -97,5 +97,19 @@ TEST_F(Window, TextFromAnInputMethodArrivesWhole) {
   EXPECT_EQ(line.text(), "詰将棋😀");
 }
 
+TEST_F(Window, TypingIntoAFullFieldKeepsItsEndAndItsCaret) {
+  for (const auto& [y, mode] : {std::pair(100, EntryField::Mode::Line), std::pair(200, EntryField::Mode::Lines)}) {
+    EntryField& entry = addEntry(y, mode).limit(5);
+    click({120, y + 20});
+    compose("", "😀二三四");
+    for (int i = 0; i < 2; ++i) QTest::keyClick(window.windowHandle(), Qt::Key_Left);
+    compose("", "歩香");
+    QTest::keyClick(window.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(entry.text(), "😀二歩三四");
+    QTest::keyClick(window.windowHandle(), Qt::Key_Backspace);
+    EXPECT_EQ(entry.text(), "😀二三四");
+  }
+}
+
 }  // namespace
 }  // namespace solvane
