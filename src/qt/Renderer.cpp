@@ -89,23 +89,19 @@ void Renderer::paint(QPainter& painter, const Scene& scene, const QTransform& vi
 
 void Renderer::paintLayer(QPainter& painter, const Layer& layer, const QTransform& transform, const QRect& stage) {
   painter.setOpacity(layer.opacity);
-  const QSizeF size = pixelsOf(layer, transform).size();
-  if (size.width() * size.height() > 2.0 * stage.width() * stage.height()) {  // too large to be worth keeping
-    painter.save();
-    painter.setTransform(transform, true);
-    paintPicture(painter, *layer.picture);
-    painter.restore();
-    return;
+  const QRect pixels = pixelsOf(layer, transform);
+  if (1.0 * pixels.width() * pixels.height() > 2.0 * stage.width() * stage.height()) {  // too large to be worth keeping
+    const Raster part = rasterise(layer, transform, pixels & stage);
+    return painter.drawImage(part.origin, part.image);
   }
 
   Raster& raster = rasters_[layer.picture.get()];
-  if (!raster.picture || !isOnlyMoved(raster.transform, transform)) raster = rasterise(layer, transform);
+  if (!raster.picture || !isOnlyMoved(raster.transform, transform)) raster = rasterise(layer, transform, pixels);
   const QPointF moved(transform.dx() - raster.transform.dx(), transform.dy() - raster.transform.dy());
   painter.drawImage(raster.origin + moved.toPoint(), raster.image);
 }
 
-Renderer::Raster Renderer::rasterise(const Layer& layer, const QTransform& transform) const {
-  const QRect pixels = pixelsOf(layer, transform);
+Renderer::Raster Renderer::rasterise(const Layer& layer, const QTransform& transform, const QRect& pixels) const {
   QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
   if (!image.isNull()) {
     image.fill(Qt::transparent);

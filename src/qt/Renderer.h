@@ -32,7 +32,7 @@ class Renderer {
   };
 
   void paintLayer(QPainter& painter, const Layer& layer, const QTransform& transform, const QRect& stage);
-  Raster rasterise(const Layer& layer, const QTransform& transform) const;
+  Raster rasterise(const Layer& layer, const QTransform& transform, const QRect& pixels) const;
   void forgetAllBut(const Scene& scene);
 
   const QtTypesetter& typesetter_;
