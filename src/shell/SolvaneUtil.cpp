@@ -1,9 +1,9 @@
 #include "shell/SolvaneUtil.h"
 
-#include <algorithm>
 #include <array>
 
 #include "art/Pieces.h"
+#include "comshogi/ShogiUtil.h"
 
 namespace solvane::SolvaneUtil {
 
@@ -68,9 +68,7 @@ std::string getReviewFlg(const Store& store) { return kReview.text(store); }
 void setReviewFlg(Store& store) { kReview.write(store, FLG_ON); }
 
 int getKomaKindFromKomaNumber(int komaNumber) {
-  constexpr std::array kLastOfKind{18, 22, 26, 30, 34, 36, 38, 39, 40};
-  if (komaNumber < 1 || komaNumber > kLastOfKind.back()) return 0;
-  return 1 + static_cast<int>(std::ranges::lower_bound(kLastOfKind, komaNumber) - kLastOfKind.begin());
+  return komaNumber == ShogiConst::KOMA_COUNT ? KOMA_KIND_OU : ShogiUtil::getKknByKn(komaNumber);
 }
 
 int getKomaFrameFromXybn(int komaNumber, std::string_view xybn, int design) {
@@ -82,17 +80,7 @@ int getKomaFrameFromXybn(int komaNumber, std::string_view xybn, int design) {
 
 bool isNarikomaKind(int kind) { return getNariFrame(kind).has_value(); }
 
-std::optional<int> getNariFrame(int kind) {
-  switch (kind) {
-    case KOMA_KIND_FU: return KOMA_KIND_TO;
-    case KOMA_KIND_KYO: return KOMA_KIND_NKYO;
-    case KOMA_KIND_KEI: return KOMA_KIND_NKEI;
-    case KOMA_KIND_GIN: return KOMA_KIND_NGIN;
-    case KOMA_KIND_HISHA: return KOMA_KIND_RYU;
-    case KOMA_KIND_KAKU: return KOMA_KIND_UMA;
-    default: return std::nullopt;
-  }
-}
+std::optional<int> getNariFrame(int kind) { return ShogiUtil::getNariFrameByKkn(kind); }
 
 std::string getCategoryNameBycategory(int category) {
   constexpr std::array kNames{"Easy", "Normal", "Hard", "Lunatic"};
