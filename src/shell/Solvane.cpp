@@ -176,7 +176,7 @@ void Solvane::onLogo() {
   displayTitle("Solvane");
 
   // Two items wait for the first information.
-  top_menu_1.show(TopMenuItem::Disabled);
+  top_menu_1.await();
   top_menu_6.show(TopMenuItem::Disabled);
   connectCode = CONNECT_ERROR_NORMAL;
   if (login_mc.isLogin()) getFirstInfo();
@@ -205,6 +205,8 @@ void Solvane::getFirstInfo() {
       .loadingFlg = &loadingFlg,
       .checksSession = true,
       .onReply = [this](const FormVars& reply) { onCompleteGetFirstInfo(reply); },
+      .onError = [this](const FormVars&) { login_mc.sayHowToRetry(); },
+      .onNoReply = [this] { login_mc.sayHowToRetry(); },
   });
 }
 
@@ -245,7 +247,7 @@ void Solvane::tellFirstInfo(const FormVars& reply) {
   if (marquee_mc.visible) marquee_mc.marqueeTxt.setText(reply.text("last"));
   if (!topDisplayFlg) return;  // the items would appear over another screen
 
-  top_menu_1.show(recommendWorkId != 0 ? TopMenuItem::Enabled : TopMenuItem::Disabled);
+  top_menu_1.offer(recommendWorkId != 0);
   top_menu_2.show(newWorkId != 0 ? TopMenuItem::Enabled : TopMenuItem::Disabled);
   top_menu_6.show(TopMenuItem::Enabled);
 }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/AppTest.h"
+#include "shell/Solvane.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -56,6 +57,38 @@ TEST_F(Login, ARefusedKeyIsKeptAndCanBeTriedAgain) {
     EXPECT_EQ(frame("form_mc"), 2);
     press("btn_relogin_mc");
   }
+}
+
+TEST_F(Login, WithoutAReplyTheToastLeadsToTheLogo) {
+  const auto leadsToLogo = [this] { return toast().find("ロゴ") != std::string::npos; };
+  storeSessionKey("OLD");
+  start();
+  fail("logins/loginJudge/");
+  EXPECT_TRUE(leadsToLogo());
+  press("logo_mc");
+  EXPECT_FALSE(leadsToLogo());
+  frames(341);
+  EXPECT_TRUE(leadsToLogo());
+
+  reply("logins/loginJudge/", account(2));
+  fail("users/getFirstInfo/");
+  shot("no-reply");
+  EXPECT_TRUE(leadsToLogo());
+  EXPECT_FALSE(paints("おすすめは、いまはありません"));
+  press("logo_mc");
+  reply("users/getFirstInfo/", {{"cnt", 0}});
+  EXPECT_FALSE(leadsToLogo());
+  EXPECT_TRUE(paints("おすすめは、いまはありません"));
+}
+
+TEST_F(Login, ALateGuestReplyDoesNotUndoALoginByName) {
+  start();
+  press("guest_login_btn");
+  press("logo_mc");
+  send(kName);
+  reply("logins/login/", account(2));
+  reply("logins/loginJudge/", account(2, "GUEST"));
+  EXPECT_EQ(storedKey(), "NEW");
 }
 
 TEST_F(Login, TheFormIsCheckedBeforeItIsSent) {
@@ -195,6 +228,14 @@ TEST_F(Login, TheTimeOutComesOnThe341stFrameAndALateReplyStillCounts) {
   shot("time-out");
   reply("logins/login/", account(2));
   EXPECT_EQ(storedKey(), "NEW");
+}
+
+TEST_F(Login, TheTimeOutOfALongCheckIsNotCoveredByItsIndicator) {
+  startLoggedIn();
+  OrvoConnector(root()).requestForCheck({.path = "createChecks/yozumeCheck/"});
+  frames(341);
+  EXPECT_TRUE(paints("通信できませんでした"));
+  EXPECT_FALSE(paints("余詰を検討中"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 constexpr Rect kEmblem{10, 14, 48, 48};
 constexpr Rect kTitle{66, 12, 116, 30};
 constexpr Rect kNote{66, 42, 130, 22};
+constexpr Rect kRecommendNote{20, 64, 300, 26};
 constexpr Rect kBadge{180, 9, 32, 22};
 constexpr double kBadgeDigitWidth = 9;
 constexpr int kHighestBadge = 99;
@@ -38,7 +39,6 @@ void drawRecommend(Picture& picture, Rect box, int frame) {
   const Paint ground = enabled ? Paint(art::kVermilion, Color{0x922A1F}, Paint::Direction::Diagonal) : Paint(art::kOff);
   picture.rect(box, ground, 14);
   picture.text("おすすめの一題", {20, 20, 300, 42}, art::kTitle.sized(27).in(enabled ? art::kWhite : art::kSoft));
-  if (!enabled) picture.text("おすすめは、いまはありません", {20, 64, 300, 26}, art::kBody.in(art::kSoft));
   art::drawPiece(picture, {box.right() - 104, 12, 88, 88}, KOMA_KIND_GYOKU + art::kDefenderFrames);
 }
 
@@ -69,9 +69,19 @@ void GatedTopMenuItem::unDisplay() {
 
 TopRecommendMc::TopRecommendMc(Seat seat, Solvane& root)
     : TopMenuItem(seat, drawRecommend, [&root] { root.onBtnTopRecommend(); }),
-      recommendNoTxt(
-          add<TextField>({"recommendNoTxt", {20, 64, 300, 26}, {Enabled}}, art::kBody.sized(17).in(art::kWhite))
-              .affix("No.", " を解く")) {}
+      recommendNoTxt(add<TextField>({"recommendNoTxt", kRecommendNote, {Enabled}}, art::kBody.sized(17).in(art::kWhite))
+                         .affix("No.", " を解く")),
+      noteTxt(add<TextField>({"noteTxt", kRecommendNote, {Disabled}}, art::kBody.in(art::kSoft))) {}
+
+void TopRecommendMc::await() {
+  noteTxt.setText("読み込み中…");
+  show(Disabled);
+}
+
+void TopRecommendMc::offer(bool hasWork) {
+  noteTxt.setText("おすすめは、いまはありません");
+  show(hasWork ? Enabled : Disabled);
+}
 
 TopNewWorkMc::TopNewWorkMc(Seat seat, Solvane& root)
     : TopMenuItem(seat, Words{"新", "新着作品", "最新の一題へ"}, [&root] { root.onBtnTopNewWork(); }),

@@ -43,6 +43,11 @@ struct TopRecommendMc : TopMenuItem {
   TopRecommendMc(Seat seat, Solvane& root);
 
   TextField& recommendNoTxt;
+  /// Why the item is disabled.
+  TextField& noteTxt;
+
+  void await();
+  void offer(bool hasWork);
 };
 
 class TopNewWorkMc : public TopMenuItem {

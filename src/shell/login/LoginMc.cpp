@@ -43,12 +43,14 @@ void LoginMc::guestLogin() {
 }
 
 void LoginMc::connectLoginJudge(const std::string& key) {
+  say("ログインしています…");
   loader_.request({
       .path = URL_LOGIN_JUDGE,
       .fields = {{"session_key", key}, {"game_id", SolvaneConst::GAME_ID}},
       .withSession = false,
       .onReply = [this](const FormVars& reply) { onCompleteLoginJudge(reply); },
       .onError = [this](const FormVars&) { loginReminder(); },
+      .onNoReply = [this] { sayHowToRetry(); },
   });
 }
 
@@ -68,6 +70,7 @@ void LoginMc::doLoginExe(const FormVars& reply) {
 }
 
 void LoginMc::setUserData(const FormVars& reply) {
+  loader_.cancel();  // an automatic or guest login that is still out must not undo this one
   name_ = reply.text("name");
   password_ = reply.text("pass");
   adoptSessionKey(reply.get("key"));
@@ -117,6 +120,10 @@ void LoginMc::say(std::string_view text) { toast_mc.msg.setText(text); }
 
 void LoginMc::sayServiceError() { say("通信エラーかサービスを停止しています"); }
 
+void LoginMc::sayHowToRetry() {
+  if (form_mc.currentFrame() == FORM_DISAPPEAR) say("接続できません。左上のロゴを押すとやり直します");
+}
+
 void LoginMc::startTimer() {
   onEveryFrame([this] { doTimer(); });
   timer_play_flg = true;
@@ -128,7 +135,9 @@ void LoginMc::doTimer() {
   timer_cnt = 0;
   onEveryFrame(nullptr);
   timer_play_flg = false;
+  loading_mc2.show(LOADING_STOP);  // it would lie over the failure
   loading_mc.play(LoadingMc::Failed);
+  if (!isLogin() || (root().topDisplayFlg && root().loadingFlg)) sayHowToRetry();
   root().connectError();
 }
 

@@ -47,6 +47,8 @@ class LoginMc : public AppClip {
   void normalStatus();
   void say(std::string_view text);
   void sayServiceError();
+  /// For a login or first information that got no reply: nothing on the home screen shows that the logo asks again.
+  void sayHowToRetry();
 
   int timer_cnt = 0;
   bool timer_play_flg = false;
