@@ -1,3 +1,4 @@
+#include "browse/list/WorklistMc.h"
 #include "harness/JourneyTest.h"
 #include "harness/Solving.h"
 #include "shell/Solvane.h"
@@ -48,6 +49,25 @@ TEST_F(SolvingJourneyTest, ANewcomerSolvesRatesAndLevelsUp) {
   solveByTaps(*this);
   EXPECT_EQ(frame("levelUpMc"), 2);
   EXPECT_EQ(root().userLevel(), 2);
+}
+
+TEST_F(SolvingJourneyTest, AWorkFromTheListIsMarkedThereAndItsDetailWaitsForTheReport) {
+  startAs(server.guest());
+  press("top_menu_6");
+  press("worklist_mc.unit2");
+  const std::string title = text("work_title_bar_mc.titleTxt");
+  losesReplies = true;
+  solveByTaps(*this);
+  frames(341);
+  EXPECT_EQ(root().worklist_mc.workData.row(1, 2)->ansflg, "1");
+  press("collect_mc.BtnWorkDetailMc");
+  ASSERT_TRUE(isOnStage("collect_mc"));
+
+  losesReplies = false;
+  press("levelUpMc");
+  press("collect_mc.BtnWorkDetailMc");
+  EXPECT_FALSE(isOnStage("collect_mc"));
+  EXPECT_EQ(text("workdetail_mc.titleTxt"), title);
 }
 
 TEST_F(SolvingJourneyTest, ASolveWhoseReplyIsLostIsCreditedOnceAndShownAfterTheResend) {
