@@ -53,9 +53,8 @@ void play(std::vector<Piece>& pieces, const std::string& move, bool defender) {
     *taken = {.kind = taken->kind, .defender = defender};
     taken->putInHand();
   }
-  const auto mover = std::ranges::find_if(pieces, [&](const Piece& piece) {
-    return piece.place == from && piece.defender == defender;
-  });
+  const auto mover = std::ranges::find_if(
+      pieces, [&](const Piece& piece) { return piece.place == from && piece.defender == defender; });
   // The defender's hand is everything else, so it need not be written down.
   Piece& piece = mover != pieces.end() ? *mover : pieces.emplace_back(Piece{from, from[1] - '0', false, defender});
   piece.place = to;

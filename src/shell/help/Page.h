@@ -74,4 +74,10 @@ struct Page {
 
 using Pages = std::vector<Page>;
 
+inline Pages joined(std::initializer_list<Pages> chapters) {
+  Pages pages;
+  for (const Pages& chapter : chapters) pages.insert(pages.end(), chapter.begin(), chapter.end());
+  return pages;
+}
+
 }  // namespace solvane::help

@@ -26,7 +26,8 @@ constexpr TextStyle kDetail = art::kNote.in(art::kInk).wrapped().spaced(1.45);
 /// Draws one block at the top of what is left of the page, and gives its height.
 class Compositor {
  public:
-  Compositor(Picture& picture, const Typesetter& typesetter, Rect rest) : rest(rest), picture_(picture), typesetter_(typesetter) {}
+  Compositor(Picture& picture, const Typesetter& typesetter, Rect rest)
+      : rest(rest), picture_(picture), typesetter_(typesetter) {}
 
   Rect rest;
   Rect focus;

@@ -4,13 +4,49 @@
 
 namespace solvane {
 
-// OUTLINE: what other screens call. Not built yet.
+class EstimateStrMc;
+class TextField;
+namespace help {
+class PageView;
+}
+
+/// The pages shown before the first login. It covers everything above the banner but the header's quit button.
 class TutorialMc : public AppClip {
  public:
-  using AppClip::AppClip;
+  enum Frame {
+    Hidden = 1,
+    FirstPage = 2,
+    // The pages that show copies of other screens' parts.
+    WorkRowPage = 14,
+    HeaderPage = 15,
+    ResultPage = 16,
+    BookmarkPage = 17,
+  };
 
-  enum Frame { Hidden = 1, FirstPage = 2 };
-  void addListener() {}
+  explicit TutorialMc(Seat seat);
+
+  help::PageView& page_mc;
+  /// Holds the copies, and lies in the room that the page leaves for them. They change nothing in the app.
+  Clip& exhibits_mc;
+  Clip& icon_answer_mc;
+  TextField& workIdTxt;
+  Clip& levelUpMc;
+  Numbered<EstimateStrMc> star;
+  TextField& commentTxt;
+  Clip& focus_mc;
+  Clip& btn_tutorial_next_mc;
+
+  int frame = FirstPage;
+
+  void addListener();
+  void onBtnNextClick();
+  void onSkip() { finish(); }
+  void finish();
+  /// Lights the stars up to this one.
+  void setEstimate(int stars);
+
+ private:
+  void turnTo(int shownFrame);
 };
 
 }  // namespace solvane

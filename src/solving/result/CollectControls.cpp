@@ -5,22 +5,16 @@
 #include "solving/result/CollectMc.h"
 
 namespace solvane {
-namespace {
 
-void drawStar(Picture& picture, Rect box, int frame) {
+void EstimateStrMc::draw(Picture& picture, Rect area, int frame) {
   constexpr double kSize = 40;
-  picture.touchArea(box);
-  if (frame == EstimateStrMc::Lit) {
-    art::drawIcon(picture, art::Icon::Star, box.center(), art::kGold, kSize);
+  picture.touchArea(area);
+  if (frame == Lit) {
+    art::drawIcon(picture, art::Icon::Star, area.center(), art::kGold, kSize);
   } else {
-    art::drawIcon(picture, art::Icon::StarOutline, box.center(), art::kSoft.faded(0.5), kSize);
+    art::drawIcon(picture, art::Icon::StarOutline, area.center(), art::kSoft.faded(0.5), kSize);
   }
 }
-
-}  // namespace
-
-EstimateStrMc::EstimateStrMc(Seat seat, CollectMc& panel)
-    : Button(seat, drawStar, [this, &panel] { panel.setEstimate(numberInName()); }) {}
 
 BtnSendMc::BtnSendMc(Seat seat, CollectMc& panel) : Button(seat, art::primary("評価を送る"), nullptr), panel_(panel) {}
 

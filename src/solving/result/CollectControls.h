@@ -11,7 +11,11 @@ class EstimateStrMc : public art::Button {
  public:
   enum Frame { Unlit = 1, Lit = 2 };
 
-  EstimateStrMc(Seat seat, CollectMc& panel);
+  EstimateStrMc(Seat seat, auto& holder)
+      : Button(seat, draw, [this, &holder] { holder.setEstimate(numberInName()); }) {}
+
+ private:
+  static void draw(Picture& picture, Rect area, int frame);
 };
 
 /// Sends the rating, while it is enabled.
