@@ -159,6 +159,8 @@ WorkDetailMc::WorkDetailMc(Seat seat)
       timeranking_page_list_mc(add<TimeRankingPageListMc>({"timeranking_page_list_mc", kWholeStage})),
       detail_tag_window_mc(add<DetailTagWindowMc>({"detail_tag_window_mc", kWholeStage})) {
   x = kHiddenX;
+  // Pieces that were never placed wait off to the right, which from here would be on the stage.
+  setDefaultKoma({});
 }
 
 }  // namespace solvane
