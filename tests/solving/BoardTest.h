@@ -1,20 +1,13 @@
 #pragma once
 
 #include <algorithm>
-#include <map>
 
+#include "harness/Positions.h"
 #include "harness/Solving.h"
 #include "shell/Solvane.h"
 #include "solving/board/ShogibanMc.h"
 
 namespace solvane {
-
-/// A position string from the codes of some piece numbers. All other pieces lie in the defender's hand, in saved form.
-inline std::string positionWith(const std::map<int, std::string>& codes) {
-  std::string csv;
-  for (int number = 1; number <= 40; ++number) csv += (codes.contains(number) ? codes.at(number) : "0011") + "_";
-  return csv;
-}
 
 /// Work 18 is a mate in three: ▲3三角成 takes a tokin, △同桂, ▲2三金. The solver holds a gold and a knight.
 class BoardTest : public AppTest {
