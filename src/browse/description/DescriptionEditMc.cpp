@@ -22,7 +22,7 @@ void DescriptionEditMc::saveDescription() {
   const std::string typed = descriptionTxt.text();
   // After a failure of the connection or the server the editor stays open, so that the text can be sent again.
   const auto fail = [this, work] {
-    if (work == workId) effect_unsave_mc.play(art::PassingEffect::kStartFrame);
+    if (work == workId) announce(false);
   };
   loader.request({
       .path = std::string(URL_SAVE_DESCRIPTION) + "/" + std::to_string(work),
@@ -37,10 +37,15 @@ void DescriptionEditMc::tellSaveDescription(int work, const std::string& descrip
   const bool saved = reply.get("r") == FLG_ON;
   if (saved) root().description_mc.adoptDescription(work, description);
   if (work != workId || work != root().description_mc.workId) return;
-  (saved ? effect_save_mc : effect_unsave_mc).play(art::PassingEffect::kStartFrame);
+  announce(saved);
   // What was typed while the request was out is not saved yet.
   if (descriptionTxt.text() == description) return unDisplay();
   if (saved) oldDescription = description;
+}
+
+void DescriptionEditMc::announce(bool saved) {
+  (saved ? effect_unsave_mc : effect_save_mc).show(1);
+  (saved ? effect_save_mc : effect_unsave_mc).play(art::PassingEffect::kStartFrame);
 }
 
 }  // namespace solvane

@@ -26,6 +26,8 @@ class DescriptionEditMc : public Screen {
   void tellSaveDescription(int work, const std::string& description, const FormVars& reply);
 
  private:
+  void announce(bool saved);
+
   OrvoConnector loader{*this};
 };
 

@@ -75,7 +75,7 @@ void DescriptionMc::postMark(const std::string& path, void (DescriptionMc::*give
   // A second press would replace the request whose reply says that the mark was taken. After a time-out it may.
   if (loader.isLoading() && root().login_mc.timer_play_flg) return;
   const ReplyHandler refused = [this, work = workId](const FormVars&) {
-    if (shows(work)) effect_error_mc.play(art::PassingEffect::kStartFrame);
+    if (shows(work)) announce(effect_error_mc);
   };
   const ReplyHandler answered = [this, work = workId, given, refused](const FormVars& reply) {
     reply.get("r") == FLG_ON ? (this->*given)(work) : refused(reply);
@@ -102,8 +102,13 @@ void DescriptionMc::tellRequest(int work) {
 void DescriptionMc::celebrate(Clip& effect) {
   tellMarks(tab_description_author_mc.activeFlg);
   if (!displayFlg) return;
-  effect.play(art::PassingEffect::kStartFrame);
+  announce(effect);
   root().displayAd();
+}
+
+void DescriptionMc::announce(Clip& effect) {
+  for (Clip* notice : {&effect_good_mc, &effect_request_mc, &effect_error_mc}) notice->show(1);
+  effect.play(art::PassingEffect::kStartFrame);
 }
 
 }  // namespace solvane

@@ -60,6 +60,8 @@ class DescriptionMc : public Screen {
   /// Calls `given` with the work if the server takes the mark.
   void postMark(const std::string& path, void (DescriptionMc::*given)(int));
   void celebrate(Clip& effect);
+  /// Plays one notice in place of any that is still showing.
+  void announce(Clip& effect);
 
   OrvoConnector loader{*this};
 };

@@ -140,7 +140,7 @@ AnswerMenuMc::AnswerMenuMc(Seat seat)
   condWorkidTxt.onSubmit([this] { onBtnWorkidSearch(); });
 
   add<RadioMc>({"radio_tag_mc", kRadio, {SEARCH_CODE_TAG}}, *this, "タグで探す");
-  add<BtnSearchTagMc>({"btn_search_tag_mc", kMainAction, {SEARCH_CODE_TAG}}, *this);
+  add<BtnSearchTagMc>({"btn_tag_search_mc", kMainAction, {SEARCH_CODE_TAG}}, *this);
   add<BtnClearSearchMc>({"btn_clear_search_mc", kSecondAction, {SEARCH_CODE_TAG}}, *this);
 
   add<BtnSearchSortMc>({"btn_search_sort_mc", kLists.column(0, 3, kGap), kOpen}, *this);
