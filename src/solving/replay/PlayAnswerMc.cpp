@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "art/Button.h"
-#include "comshogi/Ban.h"
 #include "comshogi/ShogiUtil.h"
 #include "shell/Solvane.h"
 #include "shell/board/PieceSet.h"
@@ -24,14 +23,15 @@ std::optional<Ban> startingBoard(std::string_view position) {
 }  // namespace
 
 void PlayAnswerMc::displayByWork(std::string_view position, std::string_view line, int id) {
-  std::optional<Ban> ban = startingBoard(position);
-  if (!ban) return;
+  const std::optional<Ban> start = startingBoard(position);
+  if (!start) return;
   workId = id;
   window_play_comment_mc.prepareFor(id);
   display();
   format();
   deleteMochigomaStr();
-  playThrough(*ban, line);
+  ban = *start;
+  playThrough(line);
   stepTo(0);
   shogiban_mc.show(root().configDesignCode);
 }
@@ -51,13 +51,14 @@ void PlayAnswerMc::unDisplay() {
 
 void PlayAnswerMc::format() {
   progress = maxprogress = 0;
+  ban = Ban();
   csv.clear();
   answerList.clear();
   csvList.clear();
   selectionList.clear();
 }
 
-void PlayAnswerMc::playThrough(Ban& ban, std::string_view line) {
+void PlayAnswerMc::playThrough(std::string_view line) {
   firstCsv = ban.csv;
   csvList.push_back(firstCsv);
   answerList = split(line, "_");

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "comshogi/Ban.h"
 #include "shell/board/HandCounts.h"
 #include "shell/common/Screen.h"
 
 namespace solvane {
 
-class Ban;
 class KomaAllForPlayMc;
 class SelectionPlayMc;
 class WindowPlayCommentMc;
@@ -33,6 +33,7 @@ class PlayAnswerMc : public Screen {
   /// The number of moves played in the position shown, and in the whole line.
   int progress = 0;
   int maxprogress = 0;
+  Ban ban;
   std::string firstCsv;
   std::string csv;
   std::vector<std::string> komas;
@@ -67,7 +68,7 @@ class PlayAnswerMc : public Screen {
   void onPlayComment();
 
  private:
-  void playThrough(Ban& ban, std::string_view line);
+  void playThrough(std::string_view line);
   void stepTo(int step);
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Boards.h"
+#include "shell/SolvaneUtil.h"
 #include "shell/board/PieceClip.h"
 #include "solving/replay/PlayAnswerMc.h"
 
@@ -16,7 +17,15 @@ class KomaAllForPlayMc : public PieceClip {
  public:
   KomaAllForPlayMc(Seat seat, PlayAnswerMc& replay) : PieceClip(seat, kReplayLayout), replay_(replay) {}
 
+  static double getX(int number, std::string_view pieceCode) {
+    return placeOf(pieceCode, SolvaneUtil::getKomaKindFromKomaNumber(number)).x;
+  }
+  static double getY(std::string_view pieceCode) { return placeOf(pieceCode, SolvaneConst::KOMA_KIND_FU).y; }
+
  private:
+  static Rect placeOf(std::string_view pieceCode, int kind) {
+    return kReplayLayout.placeOf(PieceCode::parse(pieceCode).value_or(PieceCode{}), kind);
+  }
   void enteredHand() override { replay_.addMochigoma(komaKindNumber, xybn); }
 
   PlayAnswerMc& replay_;
