@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-/// はなこ has published a work and commented on it; たろう comes upon it.
+/// はなこ has published a work; たろう comes upon it.
 struct BrowsingJourney : JourneyTest {
   void SetUp() override { workId = server.publish(author, server::sampleWork(3, "朝霧")); }
 

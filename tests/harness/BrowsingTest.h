@@ -36,7 +36,7 @@ class BrowsingTest : public AppTest {
     reply("works/getAllWorkList/1", listPage(1, total, changes));
   }
 
-  /// A mate in three: ▲3三角成 takes a tokin, △同桂, ▲2三金.
+  /// Its line is ▲3三角成, which takes a tokin, △同桂, ▲2三金. The solver holds a gold and a rook.
   static std::string position() {
     return positionWith({{39, "2211"},
                          {19, "1111"},

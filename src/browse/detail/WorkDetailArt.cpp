@@ -28,6 +28,8 @@ constexpr Rect kAuthor{4, 67, 298, 44};
 constexpr Rect kAuthorName{52, 0, 182, 44};
 constexpr Rect kAuthorCode{234, 0, 54, 44};
 constexpr Rect kOwnTime{316, 67, 124, 44};
+/// The small pieces would be hard to read under their counts.
+constexpr Rect kCountsOffset{4, 7, 0, 0};
 constexpr Rect kActions{4, 480, 436, 54};
 
 constexpr const char* kFigureLabels[] = {"経験値", "解答数", "平均", "評価", "ブックマーク"};
@@ -151,7 +153,7 @@ WorkDetailMc::WorkDetailMc(Seat seat)
                       .affix("", " 秒")),
       shogiban_for_detail_mc(add({"shogiban_for_detail_mc"}, drawPreviewBoard)),
       kda(addPieces<KomaAllForDetailMc>(*this, "kda", {}, *this)),
-      hand_counts_mc(add<HandCounts>({"hand_counts_mc"}, kDetailLayout)),
+      hand_counts_mc(add<HandCounts>({"hand_counts_mc", kCountsOffset}, kDetailLayout)),
       btn_descrption_mc(add<BtnDescriptionMc>({"btn_descrption_mc", sideButton(0)}, *this)),
       buttons_mc(addButtons(*this)),
       comment_page_list_mc(add<CommentPageListMc>({"comment_page_list_mc", kWholeStage})),

@@ -23,6 +23,7 @@ WorkListEntry readEntry(const FormVars& row) {
 
 void WorklistMc::displayInit() {
   page = maxpage = 1;
+  page_mc.blank();
   workData.clear();
   showList();
 }
