@@ -28,14 +28,23 @@ void drawClassPage(Picture& picture, Rect) {
   picture.text("作品を解いたタイムを、階級ごとに毎月くらべます。", kIntroduction, art::kNote.centered());
 }
 
+/// An open class names the levels of its works, which reach up to the next gate. A locked one names its own gate.
+std::string classNote(int category, bool open) {
+  const auto gate = [](int of) { return ColosseumPageMc::kGates.at(of - 1); };
+  if (!open) return "LV " + std::to_string(gate(category)) + " で開きます";
+  const int lowest = category == ColosseumPageMc::Easy ? 1 : gate(category);
+  const std::string reach =
+      category == ColosseumPageMc::Lunatic ? " 以上" : "〜" + std::to_string(gate(category + 1) - 1) + " ";
+  return "LV " + std::to_string(lowest) + reach + "の作品で競います";
+}
+
 void drawClass(Picture& picture, Rect box, int category, bool open) {
   constexpr std::array kEmblems{"歩", "銀", "飛", "王"};
-  const std::string gate = "LV " + std::to_string(ColosseumPageMc::kGates.at(category - 1));
   const Color ink = open ? art::kInk : art::kSoft;
   open ? art::drawCard(picture, box) : art::drawOffCard(picture, box);
   art::drawTile(picture, Rect::around({58, box.center().y}, 76, 76), kEmblems.at(category - 1), ink);
   picture.text(SolvaneUtil::getCategoryNameBycategory(category), {112, 20, 280, 40}, art::kTitle.sized(26).in(ink));
-  picture.text(gate + (open ? " からの階級" : " で開きます"), {112, 64, 280, 26}, art::kNote);
+  picture.text(classNote(category, open), {112, 64, 280, 26}, art::kNote);
   art::drawIcon(picture, open ? art::Icon::Next : art::Icon::Lock, {box.right() - 30, box.center().y}, art::kSoft);
 }
 
@@ -74,7 +83,7 @@ constexpr Rect kTotalWinner = kMonthlyWinner.moved(0, 104);
 constexpr Rect kOwnResult = kTotalWinner.moved(0, 104);
 constexpr Rect kChallenge{12, 518, 456, 106};
 constexpr Rect kRankingButton{12, 636, 456, 52};
-constexpr Rect kStatus{14, 14, 132, 28};
+constexpr Rect kStatus{16, 14, 132, 28};
 constexpr Rect kStatusNote{16, 48, 424, 52};
 
 void drawResultCard(Picture& picture, Rect card, std::string_view heading, art::Icon icon, Color color) {
@@ -128,9 +137,9 @@ struct BtnColosseumRetryMc : StatusButton {
 const char* noteOf(int frame) {
   switch (frame) {
     case ColosseumChallengeMc::NoResultYet:
-      return "この階級のLVの作品を、作品一覧から今月のうちに3問解くと、その平均タイムが記録になります。";
+      return "まだ解いていないこの階級の作品を、今月のうちに3問解くと、その平均タイムが記録になります。";
     case ColosseumChallengeMc::Ranked:
-      return "記録は、今月はじめて解いた作品の平均タイムです。この階級のLVの作品を解くたびに更新されます。";
+      return "記録は、今月はじめて解いた作品の平均タイムです。この階級の作品を新しく解くたびに更新されます。";
     default: return "この月の順位は確定しています。";
   }
 }

@@ -22,6 +22,7 @@ void ColosseumRankingMc::onBtnClose() {
 
 void ColosseumRankingMc::displayUnit() {
   EventList::displayUnit();
+  btn_next_mc.show(page == maxpage ? art::Button::Disabled : art::Button::Enabled);
   titleTxt.setText(battleDate + "(" + SolvaneUtil::getCategoryNameBycategory(Number(category).intOr(0)) + ")");
 }
 

@@ -12,9 +12,9 @@ EventList::EventList(Seat seat, const Plan& plan)
       headingTxt(add<TextField>({"headingTxt", art::kTitleText, {Shown}}, art::kTitle.centered(), plan.heading)),
       emptyTxt(addEmptyNote(*this, plan.emptyNote)),
       page_mc(add<PageNumber>({"page_mc", pagingBox(0), {Shown}})),
+      btn_back_mc(add<BtnNormalBackMc>({"btn_back_mc", pagingBox(-1), {Shown}}, *this)),
+      btn_next_mc(add<BtnNormalNextMc>({"btn_next_mc", pagingBox(1), {Shown}}, *this)),
       plan_(plan) {
-  add<BtnNormalBackMc>({"btn_back_mc", pagingBox(-1), {Shown}}, *this);
-  add<BtnNormalNextMc>({"btn_next_mc", pagingBox(1), {Shown}}, *this);
   add<BtnCloseMc>({"btn_close_mc", art::kTitleRightButton, {Shown}}, *this);
 }
 

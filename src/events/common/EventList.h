@@ -20,6 +20,8 @@ class EventList : public PagedScreen {
   TextField& headingTxt;
   TextField& emptyTxt;
   PageNumber& page_mc;
+  BtnNormalBackMc& btn_back_mc;
+  BtnNormalNextMc& btn_next_mc;
   bool loadingFlg = false;
 
   void unDisplay() { hideScreen(); }

@@ -38,7 +38,7 @@ MvpYmUnitMc::MvpYmUnitMc(Seat seat, MvpPlayerListMc& list)
 MvpPlayerListMc::MvpPlayerListMc(Seat seat)
     : MvpList(seat, {URL_MVP_YMLIST, PER_PAGE, kHeading, "MVPの決まった月は、まだありません"}),
       units(addRows<MvpYmUnitMc>(*this)) {
-  addListTitle(*this).setText("月を選んでください");
+  addListTitle(*this).setText("月ごとの記録");
 }
 
 MvpPlayerUnitMc::MvpPlayerUnitMc(Seat seat)
