@@ -55,6 +55,7 @@ void addHistory(Database& db, Id player) {
 
   db.run("UPDATE users SET experience = 100000 WHERE id = ?", player);
   db.run("UPDATE works SET author_id = ? + 1 + id % ?", player, kAuthors);
+  db.run("UPDATE designates SET tag = '形' || (id % 7)");
   db.run("INSERT INTO work_bookmarks (user_id, work_id) SELECT user_id, work_id FROM answers WHERE id % 10 = 0");
   db.run(
       "INSERT INTO comments (work_id, user_id, text, created_at)"
@@ -150,6 +151,26 @@ const std::pair<const char*, std::function<Call()>> kCalls[] = {
     {"TimeRanking",
      [] {
        return Call{"ranks/getTimerankPage/", anyPageOfAPopularWork(kUsers)};
+     }},
+    {"ColosseumMonth",
+     [] {
+       return Call{"battles/getPageInfo/", {{"category", any(4)}}};
+     }},
+    {"ColosseumRanking",
+     [] {
+       return Call{"battles/getRanking/", {{"category", 1}, {"page", any(kUsers / rules::kRanksPerPage)}}};
+     }},
+    {"MvpPlayers",
+     [] {
+       return Call{"mvpUsers/playerList/", {{"ym", "2026年4月"}, {"page", any(kUsers / rules::kMvpPlayersPerPage)}}};
+     }},
+    {"Prizes",
+     [] {
+       return Call{"designates/getPrizeList/", {{"page", 1}}};
+     }},
+    {"WorksOfAThemeOrPrize",
+     [] {
+       return Call{"designates/getDesignateWorkList/1", {{"designate_id", any(16)}}};
      }},
     {"Home", [] { return Call{"users/getFirstInfo/"}; }},
 };

@@ -35,6 +35,10 @@ TEST(Colosseum, RanksTheAverageOfAMonthsFirstSolves) {
   solveIn(server.registered("同着"), 1, {11, 11, 11});
   solveIn(server.registered("二問だけ"), 1, {1, 1});
 
+  // A solve with a light has no time.
+  viewer.post("abilities/exeLight/");
+  viewer.solve(11, 1);
+
   const FormVars april = month(viewer);
   EXPECT_THAT(april, Holds({{"battleDate", "202604"},
                             {"monthlyWinnerSecond", 11},

@@ -9,11 +9,26 @@ namespace solvane::server {
 namespace {
 
 constexpr const char* kTables = R"sql(
-  CREATE VIEW monthly_answers AS  -- by the player's own calendar, as in "202604"
-    SELECT *, strftime('%Y%m', solved_at, 'unixepoch', 'localtime') AS month FROM answers;
+  CREATE TABLE mvp_months (
+    month TEXT PRIMARY KEY,  -- on the player's own calendar, as in "202604"
+    label TEXT AS (printf('%d年%d月', month / 100, month % 100))
+  ) STRICT;
 
-  CREATE VIEW mvp_months AS
-    SELECT month, printf('%d年%d月', month / 100, month % 100) AS label FROM monthly_answers GROUP BY month;
+  CREATE TABLE mvp_points (
+    month TEXT NOT NULL REFERENCES mvp_months,
+    user_id INTEGER NOT NULL REFERENCES users,
+    point INTEGER NOT NULL,
+    last_answer INTEGER NOT NULL,  -- of equal points, those reached first lead
+    PRIMARY KEY (month, user_id)
+  ) STRICT, WITHOUT ROWID;
+  CREATE INDEX mvp_points_in_order ON mvp_points (month, point DESC, last_answer);
+
+  CREATE TRIGGER count_mvp_points AFTER INSERT ON answers BEGIN
+    INSERT INTO mvp_months VALUES (strftime('%Y%m', new.solved_at, 'unixepoch', 'localtime')) ON CONFLICT DO NOTHING;
+    INSERT INTO mvp_points
+      VALUES (strftime('%Y%m', new.solved_at, 'unixepoch', 'localtime'), new.user_id, new.experience, new.id)
+    ON CONFLICT DO UPDATE SET point = point + new.experience, last_answer = new.id;
+  END;
 )sql";
 
 FormVars ymList(Request& request) {
@@ -28,13 +43,15 @@ FormVars playerList(Request& request) {
   requireEventLevel(request);
   const auto month =
       required(request.db.first<std::string>("SELECT month FROM mvp_months WHERE label = ?", request.form.get("ym")));
-  return Page::select(request.db, request.positive("page"), rules::kMvpPlayersPerPage, R"sql(
-      SELECT rank() OVER (ORDER BY point DESC) AS rank, user_id, encoded(name) AS user_name, point
-      FROM (SELECT user_id, sum(experience) AS point, max(id) AS last_answer
-            FROM monthly_answers WHERE month = ? GROUP BY user_id)
-      JOIN users ON users.id = user_id ORDER BY point DESC, last_answer)sql",
-                      month)
-      .withMaxPage();
+  Page page = Page::select(request.db, request.positive("page"), rules::kMvpPlayersPerPage, R"sql(
+      SELECT user_id, (SELECT encoded(name) FROM users WHERE id = user_id) AS user_name, point
+      FROM mvp_points WHERE month = ? ORDER BY point DESC, last_answer)sql",
+                           month);
+  for (FormVars& row : page.rows) {
+    row.set("rank", 1 + request.db.count("SELECT count(*) FROM mvp_points WHERE month = ? AND point > ?", month,
+                                         row.number("point").intOr(0)));
+  }
+  return page.withMaxPage();
 }
 
 }  // namespace

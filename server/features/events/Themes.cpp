@@ -17,9 +17,7 @@ constexpr const char* kTables = R"sql(
     opened_at INTEGER NOT NULL
   ) STRICT;
 
-  CREATE VIEW designated_works AS
-    SELECT DISTINCT designates.id AS designate_id, work_id
-    FROM designates JOIN tags ON name = tag JOIN work_tags ON tag_id = tags.id;
+  CREATE INDEX answers_by_stars ON answers (work_id, stars);
 )sql";
 
 /// The app's badge for an entry.
@@ -62,12 +60,17 @@ void openStarterThemes(Installation& installation) {
   }
 }
 
-/// The solved works of a prize that are rated well enough, the best first. Without ratings a work just qualifies.
-std::string winnersOf(std::string_view designateId) {
-  const std::string stars = "ifnull(avg(stars), " + std::to_string(rules::kPrizeStars) + ")";
-  return "SELECT work_id AS id FROM designated_works JOIN answers USING (work_id) WHERE designate_id = " +
-         std::string(designateId) + " GROUP BY work_id HAVING " + stars + " >= " + std::to_string(rules::kPrizeStars) +
-         " ORDER BY " + stars + " DESC, count(*) DESC, work_id";
+/// Selects the works that carry a tag. `tag` is an SQL expression for its name.
+std::string worksTagged(const std::string& tag) {
+  return "SELECT work_id FROM work_tags WHERE tag_id = (SELECT id FROM tags WHERE name = " + tag + ")";
+}
+
+/// Selects those of them that were solved and rated well enough, the best first. An unrated work just qualifies.
+std::string winnersTagged(const std::string& tag) {
+  const std::string least = std::to_string(rules::kPrizeStars);
+  return "SELECT work_id AS id, ifnull(avg(stars), " + least + ") AS rating FROM answers WHERE work_id IN (" +
+         worksTagged(tag) + ") GROUP BY work_id HAVING rating >= " + least +
+         " ORDER BY rating DESC, count(*) DESC, work_id";
 }
 
 FormVars entries(Request& request, Code code, const std::string& condition = {}) {
@@ -83,24 +86,22 @@ FormVars getList(Request& request) { return entries(request, Code::Theme); }
 
 /// A prize is listed once it has a winner.
 FormVars getPrizeList(Request& request) {
-  return entries(request, Code::Prize, " AND EXISTS (" + winnersOf("entry.id") + ")");
+  return entries(request, Code::Prize, " AND EXISTS (" + winnersTagged("entry.tag") + ")");
 }
 
 /// A theme lists the players' works before the starter works.
 FormVars getWorks(Request& request) {
   requireEventLevel(request);
-  const Id id = request.positive("designate_id");
   const int page = request.positiveInPath();
-  if (required(request.db.first<Code>("SELECT code FROM designates WHERE id = ?", id)) == Code::Theme) {
-    return workList(request, page,
-                    "SELECT id FROM designated_works JOIN works ON id = work_id WHERE designate_id = ?1"
-                    " ORDER BY author_id = " +
-                        std::to_string(kHouseAuthor) + ", level, id",
-                    id);
+  const auto [code, tag] = required(request.db.first<Code, std::string>("SELECT code, tag FROM designates WHERE id = ?",
+                                                                        request.positive("designate_id")));
+  if (code == Code::Theme) {
+    const std::string order = " ORDER BY author_id = " + std::to_string(kHouseAuthor) + ", level, id";
+    return workList(request, page, "SELECT id FROM works WHERE id IN (" + worksTagged("?") + ")" + order, tag);
   }
 
   static_assert(rules::kLastPrizeRank <= rules::kWorksPerPage, "the winners fill one page at most");
-  const auto winners = request.db.forms(winnersOf("?") + " LIMIT ?", id, rules::kLastPrizeRank);
+  const auto winners = request.db.forms(winnersTagged("?") + " LIMIT ?", tag, rules::kLastPrizeRank);
   return describeWorks(request, {page == 1 ? winners : std::vector<FormVars>(), static_cast<int>(winners.size())});
 }
 
