@@ -11,12 +11,16 @@ void JourneyTest::startAs(const server::Player& player) {
   start();
 }
 
+server::Server::Response JourneyTest::ask(const Http::Request& request) {
+  const std::string target = replaceAll(request.url, kBase, server::Server::kBasePath);
+  return server.server().handle(request.form ? "POST" : "GET", target, request.form.value_or(""));
+}
+
 void JourneyTest::afterInput() {
   while (!http.out.empty()) {
     const auto [request, completion] = std::move(http.out.front());
     http.out.pop_front();
-    const std::string target = replaceAll(request.url, kBase, server::Server::kBasePath);
-    const auto response = server.server().handle(request.form ? "POST" : "GET", target, request.form.value_or(""));
+    const auto response = ask(request);
     EXPECT_EQ(response.status, 200) << request.url;
     completion(response.body);
   }

@@ -10,6 +10,8 @@ class JourneyTest : public AppTest {
  public:
   /// Starts the app with that player's key in its store, so that it logs in and goes home.
   void startAs(const server::Player& player);
+  /// What the server answers to a request of the app.
+  server::Server::Response ask(const Http::Request& request);
 
   server::TestServer server;
 

@@ -1,0 +1,157 @@
+// Seeded and replayable: SOLVANE_SEED chooses the run and SOLVANE_EVENTS its length.
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "create/CreateMc.h"
+#include "harness/Trials.h"
+#include "monkey/BadNetwork.h"
+#include "monkey/Monkey.h"
+#include "shell/Solvane.h"
+#include "solving/board/ShogibanMc.h"
+#include "stage/SeededRandom.h"
+
+namespace solvane {
+namespace {
+
+constexpr int kUsualEvents = 4000;
+/// A run goes on until it has been everywhere, but no longer than this.
+constexpr int kEventsToGetEverywhere = 100'000;
+constexpr int kEventsBetweenWaysHome = 500;
+constexpr int kEventsPerPlayer = 5000;
+constexpr int kPlayerLevel = 7;
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+void collectScreens(Clip& clip, std::vector<const Screen*>& screens) {
+  if (const auto* screen = dynamic_cast<const Screen*>(&clip)) screens.push_back(screen);
+  for (const auto& child : clip.children()) collectScreens(*child, screens);
+}
+
+class RandomUse : public JourneyTest {
+ protected:
+  RandomUse() : JourneyTest(server::TestServer::kStarterWorks) {}
+
+  void step(int event) {
+    if (event % kEventsPerPlayer == 0) startAsNewPlayer();
+    if (event % kEventsBetweenWaysHome == kEventsBetweenWaysHome - 1) goHome();
+    random.value = dice_.fraction();
+    if (!network_.out.empty() && dice_.below(3) != 0) {
+      deliver(true);
+    } else {
+      monkey_.act();
+    }
+    stage().scene();
+    for (const Screen* screen : screens_) {
+      if (screen->displayFlg) unseen.erase(classNameOf(*screen));
+    }
+  }
+
+  std::set<std::string> unseen;
+  int reports = 0;
+  int creationWrites = 0;
+
+ private:
+  void startAsNewPlayer() {
+    player_ = server.guest(kPlayerLevel);
+    const std::string mate = server::sampleWork(1).csv;
+    player_->post("creates/saveCreate2/", {{"id", 1}, {"csv", mate}});
+    restart();
+  }
+
+  void deliver(bool faults) {
+    network_.deliverOne(faults);
+    afterInput();
+  }
+
+  void restart() {
+    network_.out.clear();
+    startAs(*player_);
+    while (!network_.out.empty()) deliver(false);
+    monkey_.forgetClips();
+    const bool first = screens_.empty();
+    screens_.clear();
+    collectScreens(stage(), screens_);
+    for (const Screen* screen : screens_) {
+      if (first) unseen.insert(classNameOf(*screen));
+    }
+  }
+
+  void goHome() {
+    if (isOnStage("interstitial_mc")) press("interstitial_mc.close_btn");
+    press("logo_mc");
+    ASSERT_EQ(text("title_bar_mc.titleTxt"), "Solvane");
+    ASSERT_EQ(frame("top_menu_4"), 1);
+    // Only the dialogs that outlast the way home may cover it.
+    const bool dialog = frame("form_mc") != 1 || frame("game_close_confirm_mc") != 1 || isOnStage("interstitial_mc");
+    EXPECT_TRUE(dialog || canPress("top_menu_4"));
+
+    while (!network_.out.empty()) deliver(false);
+    if (root().userLevel() < kPlayerLevel || !root().userLevel().valid()) restart();
+  }
+
+  /// Looks at each request in the moment it is sent.
+  void afterInput() override {
+    for (const FakeHttp::Exchange& exchange : std::exchange(http.out, {})) {
+      network_.out.push_back(exchange);
+      if (!exchange.request.form) continue;
+      const std::string& url = exchange.request.url;
+      const FormVars fields = FormVars::parse(*exchange.request.form).value();
+      if (contains(url, "/sendAnswerInfo/")) expectSolved(fields.get("work_id"));
+      if (contains(url, "/progressFestival/")) expectSolved(fields.get("progress"));
+      const bool writes = contains(url, "/creates/") || contains(url, "/concepts/") || contains(url, "/createChecks/");
+      if (writes && !contains(url, "/getCreateWorkList/")) expectOpenCreation(url, fields);
+    }
+  }
+
+  /// The board holds that work, and the moves made on it end one of its variations.
+  void expectSolved(const std::string& workId) {
+    ++reports;
+    const ShogibanMc& board = root().shogiban_mc;
+    EXPECT_EQ(workId, std::to_string(board.workId));
+
+    const std::vector<std::string>& played = board.answerMgr.ansproHands;
+    ASSERT_EQ(played.size() % 2, 1U);
+    EXPECT_TRUE(std::ranges::any_of(board.answerMgr.answerHand, [&](const std::vector<std::string>& line) {
+      return line.size() >= played.size() && line.size() <= played.size() + 1 &&
+             line[played.size() - 1] == played.back();
+    }));
+  }
+
+  /// The request names the open creation, and holds no text that was typed into another.
+  void expectOpenCreation(const std::string& url, const FormVars& fields) {
+    ++creationWrites;
+    const std::string& id = root().create_mc.createDetailData.id;
+    EXPECT_TRUE(root().create_mc.displayFlg) << url;
+    EXPECT_TRUE(!fields.has("id") || fields.get("id") == id) << url;
+    for (const char* key : {"title", "comment", "pre_description"}) {
+      const std::string typed = fields.text(key);
+      const std::size_t end = typed.find('.');
+      if (typed.starts_with(Monkey::kSignature) && end != std::string::npos) {
+        EXPECT_EQ(typed.substr(0, end), std::string(Monkey::kSignature) + id) << url;
+      }
+    }
+  }
+
+  SeededRandom dice_{static_cast<std::uint64_t>(trialSetting("SOLVANE_SEED", 1))};
+  Monkey monkey_{*this, dice_};
+  BadNetwork network_{*this, dice_};
+  std::optional<server::Player> player_;
+  std::vector<const Screen*> screens_;
+};
+
+TEST_F(RandomUse, GetsEverywhereAndBreaksNothing) {
+  const int events = trialSetting("SOLVANE_EVENTS", kUsualEvents);
+  int event = 0;
+  for (; event < events || (!unseen.empty() && event < kEventsToGetEverywhere); ++event) {
+    ASSERT_NO_THROW(step(event)) << "at event " << event;
+    if (HasFailure()) shot("random-use-failure");
+    ASSERT_FALSE(HasFailure()) << "at event " << event;
+  }
+  EXPECT_EQ(unseen, std::set<std::string>{});
+  std::cout << event << " events, " << reports << " solves reported, " << creationWrites << " creation requests\n";
+}
+
+}  // namespace
+}  // namespace solvane
