@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <QApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -12,6 +11,7 @@
 #include "qt/QtTypesetter.h"
 #include "stage/Stage.h"
 #include "stage/TextField.h"
+#include "window/Display.h"
 
 namespace solvane {
 namespace {
@@ -47,10 +47,7 @@ struct Window : testing::Test, FakeDevice {
     QApplication::sendEvent(QApplication::focusWidget(), &event);
   }
 
-  std::string name = "window_tests";
-  std::array<char*, 2> argv{name.data(), nullptr};
-  int argc = 1;
-  QApplication application{argc, argv.data()};
+  Display display;
   QtTypesetter fonts;
   Stage stage{device()};
   StageWindow window{stage, fonts};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+#include <array>
+#include <string>
+
+namespace solvane {
+
+/// The toolkit, on the display that the test runner provides.
+class Display {
+  std::string name_ = "window_tests";
+  std::array<char*, 2> argv_{name_.data(), nullptr};
+  int argc_ = 1;
+  QApplication application_{argc_, argv_.data()};
+};
+
+}  // namespace solvane
