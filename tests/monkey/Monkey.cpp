@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "art/Theme.h"
 #include "create/CreateMc.h"
 #include "harness/Solving.h"
 #include "shell/Solvane.h"
+#include "shell/board/PieceClip.h"
 #include "solving/board/ShogibanMc.h"
 #include "stage/Picture.h"
 #include "util/Text.h"
@@ -18,16 +20,28 @@ constexpr std::array kTexts{"詰将棋", "a&b=c+d%", "<b>'\"", "\r\r@velmoracr@"
 
 struct Control {
   Clip* clip;
-  Point point;
+  Rect area;
+  std::string path;
 };
 
-void collectControls(Clip& clip, std::vector<Control>& controls) {
-  if (!clip.isShownInParent() || clip.passive) return;
+void collectControls(Clip& clip, const std::string& path, std::vector<Control>& controls) {
   if (clip.listensToPresses() && clip.picture() && !clip.picture()->bounds().empty()) {
-    const Point point = clip.toStage().map(clip.picture()->bounds().center());
-    if (kStageRect.contains(point)) controls.push_back({&clip, point});
+    const Rect area = clip.toStage().map(clip.picture()->bounds());
+    if (kStageRect.contains(area.center())) controls.push_back({&clip, area, path});
   }
-  for (const auto& child : clip.children()) collectControls(*child, controls);
+  for (const auto& child : clip.children()) {
+    if (child->isShownInParent() && !child->passive) collectControls(*child, path + "." + child->name(), controls);
+  }
+}
+
+std::vector<Control> controlsOf(Stage& stage) {
+  std::vector<Control> controls;
+  collectControls(stage, "", controls);
+  return controls;
+}
+
+bool isReachable(Stage& stage, const Control& control) {
+  return std::ranges::count(stage.pathAt(control.area.center()), control.clip) > 0;
 }
 
 }  // namespace
@@ -35,28 +49,46 @@ void collectControls(Clip& clip, std::vector<Control>& controls) {
 void Monkey::act() {
   const int die = random_.below(1000);
   if (die < 1) return app_.frames(kTimeOutFrames);
-  if (die < 150) return app_.frames(1 + random_.below(30));
-  if (die < 230) return app_.tap({random_.fraction() * kStageRect.w, 86 + random_.fraction() * 640});
-  if (die < 240) return app_.stage().wheel(kStageRect.center(), random_.below(400) - 200);
-  if (die < 600 && playStoredMove()) return;
+  if (die < 100) return app_.frames(1 + random_.below(30));
+  if (die < 130) return app_.tap({random_.fraction() * kStageRect.w, random_.fraction() * kStageRect.h});
+  if (die < 140) return app_.stage().wheel(kStageRect.center(), random_.below(400) - 200);
+  if (die < 400 && moveSomePiece()) return;
+  if (die < 700 && playStoredMove()) return;
   pressControl();
 }
 
 void Monkey::pressControl() {
-  std::vector<Control> controls;
-  collectControls(app_.stage(), controls);
-  std::vector<std::pair<double, Control>> ranked;
-  for (const Control& control : controls)
-    ranked.emplace_back(random_.fraction() * (1 + presses_[control.clip]), control);
-  std::ranges::sort(ranked, {}, &std::pair<double, Control>::first);
+  const std::vector<Control> controls = controlsOf(app_.stage());
+  // The header is always there and leads away, so it would keep every visit short.
+  const bool sparesHeader = random_.below(8) != 0;
+  std::vector<std::pair<double, const Control*>> ranked;
+  for (const Control& control : controls) {
+    const bool spared = sparesHeader && control.area.bottom() <= art::kTitleBand.y;
+    ranked.emplace_back(random_.fraction() * (1 + presses_[control.path]) + (spared ? 1e9 : 0), &control);
+  }
+  std::ranges::sort(ranked);
 
   for (const auto& [rank, control] : ranked) {
-    if (std::ranges::count(app_.stage().pathAt(control.point), control.clip) == 0) continue;
-    ++presses_[control.clip];
-    app_.tap(control.point);
+    if (!isReachable(app_.stage(), *control)) continue;
+    ++presses_[control->path];
+    app_.tap(control->area.center());
     if (EntryField* entry = app_.stage().focus()) entry->type(someText());
     return;
   }
+}
+
+/// On any board: takes a piece to a square near another.
+bool Monkey::moveSomePiece() {
+  std::vector<Control> pieces = controlsOf(app_.stage());
+  std::erase_if(pieces, [this](const Control& control) {
+    return !dynamic_cast<PieceClip*>(control.clip) || !isReachable(app_.stage(), control);
+  });
+  if (pieces.empty()) return false;
+  const auto somePiece = [&] { return pieces[random_.below(static_cast<int>(pieces.size()))].area; };
+  app_.tap(somePiece().center());
+  const Rect near = somePiece();
+  app_.tap(near.center() + Point{near.w * (random_.below(3) - 1), near.h * (random_.below(3) - 1)});
+  return true;
 }
 
 /// Goes on with the first stored variation, or waits for the board.

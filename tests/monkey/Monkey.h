@@ -13,20 +13,19 @@ class Monkey {
 
   /// One press, text, move or wait.
   void act();
-  /// The app has been started again, so its clips are new.
-  void forgetClips() { presses_.clear(); }
 
   /// Starts each typed text, followed by the id of the open creation and a full stop.
   static constexpr std::string_view kSignature = "c#";
 
  private:
   void pressControl();
+  bool moveSomePiece();
   bool playStoredMove();
   std::string someText();
 
   AppTest& app_;
   Random& random_;
-  std::map<const Clip*, int> presses_;
+  std::map<std::string, int> presses_;  ///< by path, so that they outlast a restart
 };
 
 }  // namespace solvane
