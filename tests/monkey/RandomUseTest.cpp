@@ -27,6 +27,14 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 
 std::string withSparePawn(std::string csv) { return csv.replace(csv.find("0111_"), 4, "0101"); }
 
+void finishShortFestival(const server::Player& player) {
+  const FormVars works = player.post("festivals/startFestival/4", {{"secondFlg", 0}});
+  for (int number = 1; number <= 5; ++number) {
+    const std::string firstMove = works.row(number).get("answer_csv").substr(0, 5);
+    player.post("festivals/progressFestival/0.5", {{"festivalId", 4}, {"progress", number}, {"ans_hand", firstMove}});
+  }
+}
+
 void collectScreens(Clip& clip, std::vector<const Screen*>& screens) {
   if (const auto* screen = dynamic_cast<const Screen*>(&clip)) screens.push_back(screen);
   for (const auto& child : clip.children()) collectScreens(*child, screens);
@@ -67,11 +75,7 @@ class RandomUse : public JourneyTest {
     for (int id = 1; id <= creations; ++id) {
       player.post("creates/saveCreate2/", {{"id", id}, {"csv", oneIn(2) ? mate : withSparePawn(mate)}});
     }
-    if (oneIn(2)) {
-      player.post("festivals/startFestival/4", {{"festivalId", 4}});
-      for (int work = 1; work <= 5; ++work)
-        player.post("festivals/progressFestival/0.5", {{"festivalId", 4}, {"progress", work}});
-    }
+    if (oneIn(2)) finishShortFestival(player);
     if (oneIn(8)) {
       while (player.record().number("ac") < kAnswersBeforeReview)
         player.solve(player.firstInfo().number("rc").intOr(0));
@@ -120,7 +124,9 @@ class RandomUse : public JourneyTest {
       if (contains(url, "/sendAnswerInfo/")) expectSolved(fields.get("work_id"));
       if (contains(url, "/progressFestival/")) expectSolved(fields.get("progress"));
       const bool writes = contains(url, "/creates/") || contains(url, "/concepts/") || contains(url, "/createChecks/");
-      if (writes && !contains(url, "/getCreateWorkList/")) expectOpenCreation(url, fields);
+      // A paid extra-solution run goes on after its screen is left. Like the list, it changes no creation.
+      if (writes && !contains(url, "/getCreateWorkList/") && !contains(url, "/yozumeCheck/"))
+        expectOpenCreation(url, fields);
     }
   }
 

@@ -25,6 +25,9 @@ void LoginForm::displayInit() {
   alert_mc.show(AlertHidden);
   send_btn.setLook(art::primary("ログイン・新規登録"));
   btn_relogin_mc.visible = OrvoUtil::isSessionKey(OrvoUtil::getSessionKeyFromX(store()));
+  // A guest login gives up the stored key, so it must not read like a way back to it.
+  guest_login_btn.setLook(
+      art::filled(btn_relogin_mc.visible ? "前の記録を使わず、新しいゲストではじめる" : "ゲストではじめる"));
   addGuestLoginListener();
 }
 

@@ -73,7 +73,7 @@ LoginForm::LoginForm(Seat seat, LoginMc& panel)
       form_close_mc(add<Button>({"form_close_mc", art::closeBoxOf(kPanel), kSendable}, art::bare(art::Icon::Close),
                                 [this] { onClose(); })),
       send_btn(add<Button>({"send_btn", kMainRow, kSendable}, Painter{}, [this] { onSend(); })),
-      guest_login_btn(add<Button>({"guest_login_btn", kSecondRow, kLogin}, art::filled("ゲストではじめる"), nullptr)),
+      guest_login_btn(add<Button>({"guest_login_btn", kSecondRow, kLogin}, Painter{}, nullptr)),
       btn_relogin_mc(add<BtnReloginMc>({"btn_relogin_mc", kLastRow.column(1, 2, 12), kLogin}, *this)),
       no_btn(add<Button>({"no_btn", kMainRow.column(0, 2, 12), {FORM_REGIST}}, art::secondary("戻る"),
                          [this] { onNo(); })),
