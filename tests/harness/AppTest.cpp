@@ -13,7 +13,7 @@ constexpr double kShotScale = 1.25;
 
 const char* shotFolder() { return std::getenv("SOLVANE_SHOTS"); }
 
-/// Only started for pictures. It is never ended, because the toolkit does not care to be torn down at exit.
+/// Only started for pictures and fonts. It is never ended, because the toolkit does not care to be torn down at exit.
 Offscreen& offscreen() {
   static Offscreen& toolkit = *std::make_unique<Offscreen>().release();
   return toolkit;
@@ -41,7 +41,7 @@ AppTest::~AppTest() = default;
 void AppTest::start() {
   app_.reset();
   http.out.clear();
-  Typesetter& fonts = shotFolder() ? offscreen().typesetter() : typesetter;
+  Typesetter& fonts = usesRealFonts || shotFolder() ? offscreen().typesetter() : typesetter;
   app_ = std::make_unique<App>(Device{http, store, browser, clock, random, fonts, device().quit}, settings);
   afterInput();
 }

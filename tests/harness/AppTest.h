@@ -60,6 +60,8 @@ class AppTest : public testing::Test, public FakeDevice {
   Driver driver() { return {app_->stage(), clock}; }
 
   Settings settings{.DOMAIN = kBase};
+  /// From the next start on, text is measured by the toolkit rather than roughly.
+  bool usesRealFonts = false;
 
  protected:
   AppTest();

@@ -57,7 +57,10 @@ TEST_F(TutorialTest, TheCopiesChangeNothingButTheStarsLightUp) {
   press("tutorial_mc.star3");
   EXPECT_EQ(frame("tutorial_mc.star3"), 2);
   EXPECT_EQ(frame("tutorial_mc.star4"), 1);
-  EXPECT_EQ(frame("tutorial_mc"), 16);
+
+  turnTo(17);
+  tap(driver().find("tutorial_mc.btn_delete_yes_mc").drawnBounds().center());
+  EXPECT_EQ(frame("tutorial_mc"), 17);
   EXPECT_TRUE(pending().empty());
 }
 

@@ -101,6 +101,7 @@ void drawVerdict(Picture& picture, Rect line, Verdict verdict) {
     case Verdict::MateInOne: return say("一手詰", art::kIndigo);
     case Verdict::MateInThree: return say("三手詰", art::kIndigo);
     case Verdict::Check: return say("王手", art::kIndigo);
+    case Verdict::Forced: return say("どう応じても詰む", art::kIndigo);
     case Verdict::Mate: return say("詰み", art::kVermilion);
     case Verdict::NoMate: return say("詰まない", art::kSoft);
     case Verdict::Foul: return say("× 反則", art::kVermilion);

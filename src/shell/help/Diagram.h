@@ -17,6 +17,7 @@ enum class Verdict {
   MateInOne,
   MateInThree,
   Check,
+  Forced,  ///< A check that leads to mate, whatever the defence.
   Mate,
   NoMate,  ///< The defender gets away.
   Foul,    ///< The last move is against the rules.

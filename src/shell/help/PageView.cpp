@@ -12,8 +12,10 @@ namespace {
 constexpr double kTitleHeight = 34;
 constexpr double kHeadingHeight = 24;
 constexpr double kTermWidth = 100;
-constexpr double kControlWidth = 140;
-constexpr double kControlHeight = 40;
+constexpr double kControlWidth = 150;
+constexpr double kControlHeight = 46;
+constexpr double kControlScale = 0.9;
+constexpr Rect kControlButton = Rect::around({}, 156, 40);
 constexpr double kEmblemSize = 46;
 constexpr double kMascotSize = 84;
 constexpr double kGutter = 12;
@@ -36,8 +38,9 @@ class Compositor {
   double operator()(const Text& block) { return write(block.text, rest, kProse); }
 
   double operator()(const Heading& block) {
-    art::drawHeading(picture_, band(kHeadingHeight), block.text);
-    return kHeadingHeight - kPadding / 2;  // keeps it nearer to what it heads
+    // Lowered into the gap, so that it is nearer to what it heads.
+    art::drawHeading(picture_, band(kHeadingHeight).moved(0, kPadding / 2), block.text);
+    return kHeadingHeight - kPadding / 3;
   }
 
   double operator()(const Tip& block) {
@@ -57,10 +60,14 @@ class Compositor {
 
   double operator()(const Control& block) {
     const double height = writeBeside(block.text, beyond(kControlWidth + kGutter), kControlHeight, kDetail);
-    const Point center{rest.x + kControlWidth / 2, rest.y + height / 2};
-    const Rect box = Rect::around(center, kControlWidth, kControlHeight);
-    if (block.look.kind == art::ButtonLook::Kind::Header) picture_.rect(box, art::kIndigo, art::kRadius);
-    art::drawButton(picture_, box, block.look, block.look.states.front());
+    const Rect plate = Rect::around({rest.x + kControlWidth / 2, rest.y + height / 2}, kControlWidth, kControlHeight);
+    const bool inHeader = block.look.kind == art::ButtonLook::Kind::Header;
+    picture_.rect(plate, inHeader ? art::kIndigo : art::kOff, 4);
+
+    // Set small and on a plate, so that nobody takes it for a button of the page.
+    Picture button;
+    art::drawButton(button, kControlButton, block.look, block.look.states.front());
+    picture_.place(button, Transform::of(plate.center(), 0, kControlScale, kControlScale));
     return height;
   }
 
@@ -116,6 +123,10 @@ class Compositor {
   /// Centres the text on a neighbour of that height, and gives the height of the two together.
   double writeBeside(std::string_view text, Rect area, double neighbour, const TextStyle& style) {
     const double own = measure(text, area, style);
+    // A last line of one or two characters takes a few more from the lines above it.
+    const Rect narrower{area.x, area.y, area.w - 2 * style.size, area.h};
+    if (measure(text, area.inset(-style.size, 0), style) < own && measure(text, narrower, style) <= own)
+      area = narrower;
     const double height = std::max(own, neighbour);
     picture_.text(text, {area.x, area.y + (height - own) / 2, area.w, own}, style);
     return height;
@@ -127,7 +138,9 @@ class Compositor {
 
 }  // namespace
 
-void PageView::open(const Page& page) {
+PageView::PageView(Seat seat, double gap) : AppClip(seat), room_mc(add({"room_mc", box()})), gap_(gap) {}
+
+void PageView::open(const Page& page, int number) {
   const auto sheet = std::make_shared<Picture>();
   const Rect area = box();
   sheet->text(page.title, {0, 0, area.w, kTitleHeight}, art::kTitle.sized(22));
@@ -138,7 +151,9 @@ void PageView::open(const Page& page) {
     compositor.rest.y += gap_;
     compositor.rest.y += std::visit(compositor, block);
   }
-  places_ = {compositor.focus.moved(x, y), compositor.room.moved(x, y), compositor.rest.y + y};
+  focus_ = compositor.focus.moved(x, y);
+  room_mc.moveTo(compositor.room.origin());
+  room_mc.show(number);
   setArt([sheet](Picture& picture, Rect, int) { picture.place(*sheet, {}); });
 }
 

@@ -9,22 +9,19 @@ struct Page;
 /// Sets a page in its box.
 class PageView : public AppClip {
  public:
-  /// Where the parts of the open page have come to lie, in the parent's coordinates.
-  struct Places {
-    Rect focus;
-    Rect room;
-    double bottom = 0;
-  };
-
   /// `gap` lies between two blocks.
-  PageView(Seat seat, double gap) : AppClip(seat), gap_(gap) {}
+  PageView(Seat seat, double gap);
 
-  void open(const Page& page);
-  const Places& places() const { return places_; }
+  /// Lies in the page's `Room`. Its frame is the page's number, so a child of it names the pages that it shows on.
+  Clip& room_mc;
+
+  void open(const Page& page, int number);
+  /// The square that the page asks the reader to press, in the parent's coordinates; empty for none.
+  Rect focus() const { return focus_; }
 
  private:
   double gap_;
-  Places places_;
+  Rect focus_;
 };
 
 }  // namespace solvane::help

@@ -1,7 +1,9 @@
 #include "art/Panels.h"
 #include "art/Pieces.h"
+#include "browse/list/WorkUnitMc.h"
 #include "shell/SolvaneConst.h"
 #include "shell/help/PageView.h"
+#include "shell/help/SampleRow.h"
 #include "shell/help/TutorialMc.h"
 #include "shell/home/Header.h"
 #include "solving/result/CollectControls.h"
@@ -12,13 +14,14 @@ namespace solvane {
 namespace {
 
 using art::Icon;
+using help::RowLook;
 using SolvaneConst::PAGE_CNT_TUTORIAL;
 
 constexpr Rect kHeader{0, 0, kQuitBox.x, art::kHeaderBand.h};
 constexpr Rect kGround{0, kHeader.h, kStageRect.w, art::kBannerBand.y - kHeader.h};
 constexpr Rect kSheet{10, 58, 460, 578};
 constexpr Rect kPage = kSheet.inset(16, 12);
-constexpr double kBlockGap = 15;
+constexpr double kBlockGap = 18;
 constexpr double kDotsY = 650;
 constexpr double kDotPitch = 16;
 constexpr Rect kSkip{12, 665, 140, 50};
@@ -95,17 +98,27 @@ void drawExhibits(Picture& picture, Rect, int page) {
 TutorialMc::TutorialMc(Seat seat)
     : AppClip(seat, drawTutorial),
       page_mc(add<help::PageView>({"page_mc", kPage, kOpen}, kBlockGap)),
-      exhibits_mc(add({"exhibits_mc", {}, kOpen}, drawExhibits)),
-      icon_answer_mc(exhibits_mc.add<art::Button>({"icon_answer_mc", kIconCopies.column(0, 4), {HeaderPage}},
-                                                  art::headerIcon(Icon::Search), nullptr)),
-      workIdTxt(exhibits_mc.add<TextField>({"workIdTxt", kResultNumber, {ResultPage}}, art::kNote, "18").affix("No.")),
-      levelUpMc(exhibits_mc.add<LevelUpMc>({"levelUpMc", kLevelUp, {ResultPage}})),
-      star(
-          exhibits_mc.addNumbered<EstimateStrMc>(kStars, {"star", kFirstStar, {ResultPage}}, {kFirstStar.w, 0}, *this)),
-      commentTxt(exhibits_mc.add<TextField>({"commentTxt", kComment.inset(12, 0), {ResultPage}}, art::kBody,
-                                            "金捨てが気持ちいい一題でした！")),
+      sample_row_mc(addSampleRow(page_mc.room_mc, 0, WorkRowPage, RowLook::Solved)),
+      workidTxt(sample_row_mc.workidTxt),
+      titleTxt(sample_row_mc.titleTxt),
+      authorTxt(sample_row_mc.authorTxt),
+      lvTxt(sample_row_mc.lvTxt),
+      ansflg_mc(sample_row_mc.ansflg_mc),
+      delete_flg_mc(addSampleRow(page_mc.room_mc, 0, BookmarkPage, RowLook::Bookmarked).delete_flg_mc),
+      btn_delete_yes_no_mc(addSampleRow(page_mc.room_mc, 1, BookmarkPage, RowLook::BeingRemoved).btn_delete_yes_no_mc),
+      icon_answer_mc(page_mc.room_mc.add<art::Button>({"icon_answer_mc", kIconCopies.column(0, 4), {HeaderPage}},
+                                                      art::headerIcon(Icon::Search), nullptr)),
+      workIdTxt(
+          page_mc.room_mc.add<TextField>({"workIdTxt", kResultNumber, {ResultPage}}, art::kNote, "18").affix("No.")),
+      levelUpMc(page_mc.room_mc.add<LevelUpMc>({"levelUpMc", kLevelUp, {ResultPage}})),
+      star(page_mc.room_mc.addNumbered<EstimateStrMc>(kStars, {"star", kFirstStar, {ResultPage}}, {kFirstStar.w, 0},
+                                                      *this)),
+      commentTxt(page_mc.room_mc.add<TextField>({"commentTxt", kComment.inset(12, 0), {ResultPage}}, art::kBody,
+                                                "金捨てが気持ちいい一題でした！")),
       focus_mc(add<FocusMc>({"focus_mc", {}, kOpen}, *this)),
       btn_tutorial_next_mc(add({"btn_tutorial_next_mc", kNext, kOpen}, drawNext)) {
+  page_mc.room_mc.setArt(drawExhibits);
+  addSampleRow(page_mc.room_mc, 1, WorkRowPage, RowLook::Locked);
   add<BtnSkipMc>({"btn_skip_mc", kSkip, kOpen}, *this);
   btn_tutorial_next_mc.dimsWhileHeld = true;
   levelUpMc.show(LevelUpMc::LevelUp);

@@ -29,13 +29,11 @@ void TutorialMc::setEstimate(int stars) {
 
 void TutorialMc::turnTo(int shownFrame) {
   if (shownFrame == Hidden) return;
-  page_mc.open(help::tutorialPages().at(shownFrame - FirstPage));
-  const auto& places = page_mc.places();
-  exhibits_mc.moveTo(places.room.origin());
-  exhibits_mc.show(shownFrame);
-  focus_mc.visible = !places.focus.empty();
-  focus_mc.moveTo(places.focus.origin());
-  focus_mc.resize(places.focus.w, places.focus.h);
+  page_mc.open(help::tutorialPages().at(shownFrame - FirstPage), shownFrame);
+  const Rect focus = page_mc.focus();
+  focus_mc.visible = !focus.empty();
+  focus_mc.moveTo(focus.origin());
+  focus_mc.resize(focus.w, focus.h);
   btn_tutorial_next_mc.show(shownFrame);
 }
 

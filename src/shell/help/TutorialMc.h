@@ -6,6 +6,7 @@ namespace solvane {
 
 class EstimateStrMc;
 class TextField;
+class WorkUnitMc;
 namespace help {
 class PageView;
 }
@@ -26,13 +27,22 @@ class TutorialMc : public AppClip {
   explicit TutorialMc(Seat seat);
 
   help::PageView& page_mc;
-  /// Holds the copies, and lies in the room that the page leaves for them. They change nothing in the app.
-  Clip& exhibits_mc;
+
+  // Copies of other screens' parts, as illustration. They change nothing in the app.
+  WorkUnitMc& sample_row_mc;
+  TextField& workidTxt;
+  TextField& titleTxt;
+  TextField& authorTxt;
+  TextField& lvTxt;
+  Clip& ansflg_mc;
+  Clip& delete_flg_mc;
+  Clip& btn_delete_yes_no_mc;
   Clip& icon_answer_mc;
   TextField& workIdTxt;
   Clip& levelUpMc;
   Numbered<EstimateStrMc> star;
   TextField& commentTxt;
+
   Clip& focus_mc;
   Clip& btn_tutorial_next_mc;
 

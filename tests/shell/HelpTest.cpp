@@ -1,0 +1,132 @@
+#include "harness/AppTest.h"
+#include "shell/Solvane.h"
+#include "stage/Picture.h"
+
+namespace solvane {
+namespace {
+
+class HelpTest : public AppTest {
+ protected:
+  void openHelp(int level = 1) {
+    startLoggedIn(level);
+    press("icon_help_mc");
+  }
+
+  void openTopic(int topic) {
+    press("HelpPullDownMc");
+    press("help_menu_list_mc.u" + std::to_string(topic));
+  }
+
+  int page() { return frame("help_menu_mc"); }
+
+  /// The page ends within its box, and none of its one-line texts is too long for its place.
+  void expectWholePage(const std::string& holder) {
+    SCOPED_TRACE(holder + " " + std::to_string(frame(holder)));
+    const Clip& view = driver().find(holder + ".page_mc");
+    EXPECT_LE(view.drawnBounds().bottom(), view.y + view.box().h);
+    for (const Picture::Item& item : view.picture()->items()) {
+      const auto* line = std::get_if<Picture::Text>(&item.shape);
+      if (!line || line->style.fit != TextStyle::Fit::Cut) continue;
+      EXPECT_DOUBLE_EQ(stage().device().typesetter.textHeight(line->text, line->style, item.box.w),
+                       line->style.size * line->style.lineSpacing)
+          << line->text;
+    }
+  }
+};
+
+TEST_F(HelpTest, EveryPageOfTheTutorialAndOfTheHelpFits) {
+  usesRealFonts = true;
+  store.records.clear();
+  start();
+  while (frame("tutorial_mc") != 1) {
+    expectWholePage("tutorial_mc");
+    press("btn_tutorial_next_mc");
+  }
+
+  openHelp(4);
+  for (int expected = 2; expected <= 41; ++expected) {
+    ASSERT_EQ(page(), expected);
+    expectWholePage("help_menu_mc");
+    shot("help-" + std::to_string(100 + expected));
+    press("btn_help_next_mc");
+  }
+}
+
+TEST_F(HelpTest, PagingStopsAtBothEndsAndEachOpeningStartsAfresh) {
+  openHelp();
+  press("btn_help_back_mc");
+  EXPECT_EQ(page(), 2);
+
+  openTopic(10);
+  press("btn_help_next_mc");
+  EXPECT_EQ(page(), 41);
+  press("btn_help_back_mc");
+  EXPECT_EQ(page(), 40);
+
+  press("HelpPullDownMc");
+  press("help_menu_mc.BtnHeadCloseMc");
+  EXPECT_EQ(page(), 1);
+  press("icon_help_mc");
+  EXPECT_EQ(frame("help_menu_list_mc"), 1);
+  press("btn_help_next_mc");
+  EXPECT_EQ(page(), 3);
+}
+
+TEST_F(HelpTest, TheListOpensATopicAndClosesOnAnyPress) {
+  openHelp();
+  for (int topic = 1; const int firstPage : {3, 6, 13, 17, 28, 31, 33, 38, 39, 41}) {
+    openTopic(topic++);
+    EXPECT_EQ(page(), firstPage);
+    EXPECT_EQ(frame("help_menu_list_mc"), 1);
+  }
+
+  press("HelpPullDownMc");
+  EXPECT_EQ(text("help_menu_list_mc.u6.titleTxt"), "[6] ログイン/アカウントについて");
+  shot("help-topics");
+  tap({60, 670});  // over the back button
+  EXPECT_EQ(frame("help_menu_list_mc"), 1);
+  EXPECT_EQ(page(), 41);
+}
+
+TEST_F(HelpTest, LinksOpenTheirPages) {
+  settings.URL_BBS = "https://board.test/";
+  settings.URL_HONSHI_LINK = "https://magazine.test/";
+  settings.URL_MAGAZINE = "https://magazine.test/mail";
+  openHelp();
+  openTopic(8);
+  for (const std::string button : {"BtnHonshiLinkMc", "BtnMagazineMc", "BtnBbsMc", "BtnLinkMc", "BtnWebMc"}) {
+    press("help_menu_mc." + button);
+  }
+  openTopic(10);
+  for (const auto* button : {"BtnIconAldric1", "BtnInvor1Mc", "BtnIconKelmar1Mc"}) press(button);
+
+  const std::string base = kBase;
+  EXPECT_EQ(browser.opened,
+            (std::vector<std::string>{"https://magazine.test/", "https://magazine.test/mail", "https://board.test/",
+                                      base + "webs/index#link", base + "webs/index?user_id=12",
+                                      base + "introductions/link/4/1/", base + "introductions/link/50/1/",
+                                      base + "introductions/link/49/1/"}));
+}
+
+TEST_F(HelpTest, AnOutsideAddressThatIsNotSetOpensNothingAndSaysSo) {
+  openHelp();
+  openTopic(8);
+  press("BtnBbsMc");
+  EXPECT_TRUE(browser.opened.empty());
+  EXPECT_TRUE(paints("このリンク先は設定されていません"));
+}
+
+TEST_F(HelpTest, TheCoinWindowOpensFromLevelFour) {
+  for (const int level : {3, 4}) {
+    openHelp(level);
+    openTopic(9);
+    tap(driver().find("help_menu_mc.BtnGetCoinRootMc").drawnBounds().center());
+    EXPECT_EQ(frame("help_menu_mc.coin_window_mc"), level == 4 ? 2 : 1);
+  }
+  shot("help-coins");
+  press("help_menu_mc.coin_window_mc.BtnCloseMc");
+  EXPECT_TRUE(canPress("btn_help_next_mc"));
+}
+
+}  // namespace
+}  // namespace solvane
