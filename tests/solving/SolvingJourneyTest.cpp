@@ -70,6 +70,17 @@ TEST_F(SolvingJourneyTest, AWorkFromTheListIsMarkedThereAndItsDetailWaitsForTheR
   EXPECT_EQ(text("workdetail_mc.titleTxt"), title);
 }
 
+TEST_F(SolvingJourneyTest, AWorkFromTheHomeScreenIsMarkedInAListThatWasSeenBefore) {
+  startAs(server.guest());
+  press("top_menu_6");
+  press("LogoMc");
+  press("top_menu_1");
+  solveByTaps(*this);
+  press("root_back_btn_mc.BtnBacklistMc");
+  EXPECT_EQ(root().worklist_mc.workData.row(1, 1)->ansflg, "1");
+  EXPECT_NE(root().worklist_mc.workData.row(1, 2)->ansflg, "1");
+}
+
 TEST_F(SolvingJourneyTest, ASolveWhoseReplyIsLostIsCreditedOnceAndShownAfterTheResend) {
   const server::Player player = server.guest();
   startAs(player);

@@ -131,6 +131,7 @@ class AnswerMgr {
   int knownWrongLine() const;
   void displayArrows(int slot);
   void formatArrows();
+  void markAnswered();
 
   Solvane& root_;
   ShogibanMc* shogibanMc = nullptr;

@@ -190,7 +190,7 @@ void AnswerMgr::doCollectAfter() {
   panel.workIdTxt.setText(workId);
   panel.btn_send_mc.unDisplay();
   root_.root_back_btn_mc.show(Solvane::NoBackButton);
-  if (!root_.recommendPlayFlg && unitId != 0) root_.worklist_mc.doAnswerFlgOn(workId, unitId);
+  markAnswered();
 
   shogibanMc->removeAnswerListener();
   shogibanMc->sendAnswerInfo();
@@ -201,6 +201,14 @@ void AnswerMgr::doCollectAfter() {
   picker.tagFreData.clear();
   picker.tagNumberData.clear();
   picker.tagMojiData.clear();
+}
+
+void AnswerMgr::markAnswered() {
+  WorklistMc& list = root_.worklist_mc;
+  if (!root_.recommendPlayFlg && unitId > 0) return list.doAnswerFlgOn(workId, unitId);
+  // A work from the home screen has no row, yet the way back leads to the list, which may remember it as unsolved.
+  const auto isThisWork = [this](const WorkListEntry& entry) { return Number(entry.id) == workId; };
+  if (WorkListEntry* entry = list.workData.find(isThisWork)) entry->ansflg = SolvaneConst::FLG_ON;
 }
 
 void AnswerMgr::doCollectAfterForFestival() {
