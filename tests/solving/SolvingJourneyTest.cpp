@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "browse/list/WorklistMc.h"
 #include "harness/JourneyTest.h"
 #include "harness/Solving.h"
@@ -79,6 +81,23 @@ TEST_F(SolvingJourneyTest, AWorkFromTheHomeScreenIsMarkedInAListThatWasSeenBefor
   press("root_back_btn_mc.BtnBacklistMc");
   EXPECT_EQ(root().worklist_mc.workData.row(1, 1)->ansflg, "1");
   EXPECT_NE(root().worklist_mc.workData.row(1, 2)->ansflg, "1");
+}
+
+TEST_F(SolvingJourneyTest, TheLightDialogOffersWhatTheServerSells) {
+  const server::Player player = server.guest(4);
+  const int coins = player.coins();
+  startAs(player);
+  press("top_menu_1");
+  press("BtnUnderLightMc");
+  const std::string offer = text("confirm_light_mc.messageTxt");
+  press("confirm_light_mc.BtnYesMc");
+  const int lights = root().userRecord().number("ab1").intOr(0);
+  EXPECT_THAT(offer, testing::StartsWith(std::to_string(coins - player.coins()) + "コインで、ライトを" +
+                                         std::to_string(lights) + "回分"));
+
+  solveByTaps(*this);
+  EXPECT_EQ(text("collect_mc.timeRankTxt"), "-");
+  EXPECT_EQ(root().userRecord().number("ab1"), lights - 1);
 }
 
 TEST_F(SolvingJourneyTest, ASolveWhoseReplyIsLostIsCreditedOnceAndShownAfterTheResend) {

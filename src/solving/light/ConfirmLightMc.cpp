@@ -11,14 +11,23 @@ namespace solvane {
 
 using namespace SolvaneConst;
 
+namespace {
+
+/// The server decides this, but tells it only once the coins are spent.
+constexpr int kLightsPerPurchase = 5;
+
+std::string offer() {
+  return std::to_string(COIN_LIGHT) + "コインで、ライトを" + std::to_string(kLightsPerPurchase) +
+         "回分買いますか？\r"
+         "応手が速くなり、初手以外は一手戻せます。\r"
+         "未解答の作品に正解するたびに1回分を使い、\r"
+         "その正解にはタイム順位が付きません。";
+}
+
+}  // namespace
+
 ConfirmLightMc::ConfirmLightMc(Seat seat)
-    : ConfirmDialog(seat, {.title = "ライトを点ける",
-                           .message = std::to_string(COIN_LIGHT) +
-                                      "コインでライトを点けますか？\r"
-                                      "応手が速くなり、二手目からの間違いは\r一手戻して考え直せます。\r"
-                                      "点灯中の正解にタイム順位は付きません。",
-                           .yes = "点ける",
-                           .no = "やめる"}) {}
+    : ConfirmDialog(seat, {.title = "ライトの購入", .message = offer(), .yes = "購入する", .no = "やめる"}) {}
 
 void ConfirmLightMc::onYes() {
   unDisplay();
