@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "harness/JourneyTest.h"
 #include "harness/Solving.h"
 #include "shell/Solvane.h"
@@ -27,9 +29,13 @@ class FestivalJourney : public JourneyTest {
     }
   }
 
-  void leave() {
+  /// Returns what the player was asked.
+  std::string leave() {
     press("root_back_btn_mc.BtnBackMc");
+    const std::string question = text("confirm_work_back_mc.messageTxt");
+    shot("journey-leave");
     press("confirm_work_back_mc.BtnYesMc");
+    return question;
   }
 
   std::string firstIn(const char* button, const std::string& view) {
@@ -87,12 +93,12 @@ TEST_F(FestivalJourney, FiveWorksAreTooSlowForAFlagUntilAPaidRetry) {
   server.advanceClock(server::kDay);
   solveUpTo(5);
   EXPECT_EQ(frame("effect_mc"), 7);
-  leave();
+  EXPECT_THAT(leave(), testing::HasSubstr("完走"));
 
   press("BtnFestivalPlayMc2");
   press("alert_try.BtnYesMc");
   solveUpTo(2);
-  leave();
+  EXPECT_THAT(leave(), testing::HasSubstr("時計は進みます"));
   press("BtnFestivalPlayMc3");
   solveUpTo(5);
   EXPECT_EQ(frame("effect_mc"), 6);
