@@ -56,9 +56,11 @@ TEST_F(FestivalRun, ARetryAsksFirstThenStartsAtWorkOneWithTheServersBalance) {
 }
 
 TEST_F(FestivalRun, AStartThatCannotBePlayedBringsTheDetailBack) {
+  FormVars garbled = worksOfRun();
+  garbled.set("scene_csv3", "5111_53");
   const std::pair<const char*, FormVars> failures[] = {
       {"1", {{"error", 2}}}, {"1", {{"error", 9}}}, {"1", {}},           {"5", worksOfRun(4)},
-      {"0", worksOfRun()},   {"6", worksOfRun(10)}, {"x", worksOfRun()},
+      {"0", worksOfRun()},   {"6", worksOfRun(10)}, {"x", worksOfRun()}, {"1", garbled},
   };
   for (const auto& [progress, start] : failures) {
     SCOPED_TRACE(progress + (" " + start.get("error")));

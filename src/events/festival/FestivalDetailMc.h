@@ -50,7 +50,7 @@ class FestivalDetailMc : public Screen {
   /// The play control offers a run.
   bool playFlg = false;
   std::map<int, FestivalRecord> festivalData;
-  /// By their number in the run, from 1. A run starts only if all that it will reach are there.
+  /// By their number in the run, from 1. A run starts only if all that it will reach can be played.
   std::map<int, FestivalWork> works;
 
   void display(int id, int listPage);

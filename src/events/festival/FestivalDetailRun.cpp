@@ -78,7 +78,8 @@ void FestivalDetailMc::onCompleteStartFestival(const FormVars& reply) {
 bool FestivalDetailMc::canStart() const {
   if (progress < 1 || isFinish()) return false;
   for (int number = progress; number <= festivalWorkCount(festivalId); ++number) {
-    if (works.at(number).scene_csv.empty() || works.at(number).answer_csv.empty()) return false;
+    const FestivalWork& work = works.at(number);
+    if (!ShogibanMc::canLayOut(work.scene_csv) || work.answer_csv.empty()) return false;
   }
   return true;
 }

@@ -28,7 +28,7 @@ void ShogibanMc::displayFestivalWork(int number) {
 
 bool ShogibanMc::getFestivalWorkInfo(int number) {
   const auto& works = root().festival_detail_mc.works;
-  if (!works.contains(number) || !canLayOut(works.at(number).scene_csv)) return false;
+  if (!works.contains(number)) return false;
 
   const FestivalWork& work = works.at(number);
   static_cast<WorkInfo&>(*this) = {

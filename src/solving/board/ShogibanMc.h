@@ -22,6 +22,7 @@ class ShogibanMc : public AppClip, public WorkInfo {
 
   // Opening and ending a work (ShogibanMc.cpp).
 
+  static bool canLayOut(std::string_view position);
   void format();
   void displayWork(int id);
   void getWorkInfo(int id);
@@ -73,7 +74,6 @@ class ShogibanMc : public AppClip, public WorkInfo {
   /// Longer than any real solution, and short enough to multiply.
   static constexpr int kMostPlies = 9999;
 
-  static bool canLayOut(std::string_view position);
   void addSigns();
   Clip& ms(int file, int rank) const;
   void showOpeningError();
