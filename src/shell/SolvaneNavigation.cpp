@@ -8,11 +8,9 @@
 #include "events/festival/FestivalPageMc.h"
 #include "events/menu/EventPageMc.h"
 #include "shell/Solvane.h"
-#include "shell/SolvaneUtil.h"
 #include "shell/common/EffectMc.h"
 #include "shell/help/HelpMenuMc.h"
 #include "shell/home/GameCloseConfirmMc.h"
-#include "shell/home/MarqueeMc.h"
 #include "shell/home/TopMenu.h"
 #include "shell/settings/SettingMenuMc.h"
 #include "shell/title/TitleBarMc.h"
@@ -123,8 +121,7 @@ void Solvane::onBtnBacklist() {
   unDisplayWindow();
   adPlace();
   displayPreAd();
-  placeNewsBar(true);
-  marquee_mc.marqueeTxt.setText(SolvaneUtil::getMarqueeText(store()));
+  shogiban_mc.restoreNews();
   worklist_mc.display();
 }
 

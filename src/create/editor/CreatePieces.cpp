@@ -42,7 +42,7 @@ SelectionCreateMc::SelectionCreateMc(Seat seat, CreateMc& screen) : Clip(seat) {
 }
 
 void SelectionCreateMc::setLocation(std::string_view xybn, int komaNumber) {
-  const PieceCode code = PieceCode::parse(xybn).value_or(PieceCode{});
+  const PieceCode code = PieceCode::of(xybn);
   const Rect square = kEditorLayout.placeOf(code, SolvaneUtil::getKomaKindFromKomaNumber(komaNumber));
   moveTo(square.center() + Point{0, code.inHand() ? kMarkerDropInHand : kMarkerDropOnBoard});
 }

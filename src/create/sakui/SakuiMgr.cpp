@@ -23,8 +23,6 @@ constexpr int kZoneRanks = 3;
 constexpr int kMiddleRank = 5;
 constexpr int kDefendersKing = ShogiConst::KOMA_NUMBER_ST_GYOKU;
 
-PieceCode codeOf(std::string_view xybn) { return PieceCode::parse(xybn).value_or(PieceCode{}); }
-
 }  // namespace
 
 void SakuiMgr::copyInfo(ShogibanSakuiMc& board) {
@@ -43,7 +41,7 @@ void SakuiMgr::startAnswer() {
 
 void SakuiMgr::onKomaClick(const std::string& xybn, int komaNumber, int kind) {
   if (screen_.nari_alert_mc.displayFlg) return;
-  const PieceCode tapped = codeOf(xybn);
+  const PieceCode tapped = PieceCode::of(xybn);
   // In the saved form all the pieces of a hand have one code, so the code alone does not tell them apart.
   if (xybn == selectionXybn && kind == selectionKomaKindNumber) {
     backKoma();
@@ -106,7 +104,7 @@ void SakuiMgr::placeKoma(int file, int rank) {
 }
 
 bool SakuiMgr::isPromotable() const {
-  const PieceCode origin = codeOf(selectionXybn);
+  const PieceCode origin = PieceCode::of(selectionXybn);
   if (origin.inHand() || origin.promoted || !SolvaneUtil::isNarikomaKind(selectionKomaKindNumber)) return false;
   const auto inZone = [this](int rank) { return tebanFlg ? rank <= kZoneRanks : rank > kBoardSide - kZoneRanks; };
   return inZone(origin.rank) || inZone(selectionY);

@@ -60,7 +60,7 @@ SelectionSakuiMc::SelectionSakuiMc(Seat seat, SakuiMc& screen) : Clip(seat, draw
 }
 
 void SelectionSakuiMc::setLocation(std::string_view xybn, int komaNumber) {
-  const PieceCode code = PieceCode::parse(xybn).value_or(PieceCode{});
+  const PieceCode code = PieceCode::of(xybn);
   const Rect place = kSakuiLayout.placeOf(code, SolvaneUtil::getKomaKindFromKomaNumber(komaNumber));
   moveTo(place.origin() + (code.inHand() ? kMarkInHand : kMarkOnSquare));
 }

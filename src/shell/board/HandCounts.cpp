@@ -13,7 +13,7 @@ enum Badge { Empty = 1, Counted = 2 };
 }  // namespace
 
 void countHandPiece(int kind, std::string_view xybn, HandTally& sentePos, HandTally& gotePos) {
-  HandTally& tally = PieceCode::parse(xybn).value_or(PieceCode{}).gote ? gotePos : sentePos;
+  HandTally& tally = PieceCode::of(xybn).gote ? gotePos : sentePos;
   if (kind >= 1 && kind < std::ssize(tally)) ++tally[kind];
 }
 

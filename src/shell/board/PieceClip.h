@@ -19,7 +19,7 @@ class PieceClip : public AppClip {
   const int komaKindNumber;
 
   /// A clip without a sound code counts as lying in the defender's hand.
-  PieceCode code() const { return PieceCode::parse(xybn).value_or(PieceCode{}); }
+  PieceCode code() const { return PieceCode::of(xybn); }
   /// The same as asking `code()`, but cheap enough to ask every piece about every square.
   bool standsOn(int file, int rank) const;
 

@@ -18,6 +18,8 @@ struct PieceCode {
 
   /// Nothing for text that is no code of a piece in play.
   static std::optional<PieceCode> parse(std::string_view xybn);
+  /// The same, with a piece of the defender's hand in place of nothing.
+  static PieceCode of(std::string_view xybn) { return parse(xybn).value_or(PieceCode{}); }
   std::string text() const;
 
   bool inHand() const { return file == 0; }

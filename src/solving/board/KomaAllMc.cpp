@@ -8,9 +8,7 @@
 namespace solvane {
 namespace {
 
-Rect placeOf(std::string_view pieceCode, int kind) {
-  return kSolvingLayout.placeOf(PieceCode::parse(pieceCode).value_or(PieceCode{}), kind);
-}
+Rect placeOf(std::string_view pieceCode, int kind) { return kSolvingLayout.placeOf(PieceCode::of(pieceCode), kind); }
 
 }  // namespace
 

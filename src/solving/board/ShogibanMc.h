@@ -35,6 +35,8 @@ class ShogibanMc : public AppClip, public WorkInfo {
   void unDisplayWork();
   /// The player has gone elsewhere: nothing of this work stays in view, and nothing more of it will happen.
   void leaveWork();
+  /// Brings back the news line, which makes way while a work is being solved.
+  void restoreNews();
 
   // Playing (ShogibanPlay.cpp).
 
@@ -80,7 +82,6 @@ class ShogibanMc : public AppClip, public WorkInfo {
   void hidePrompts();
   void tellDesign();
   void tellLightBadge();
-  void restoreNews();
   /// Steps a delay that is running, and tells whether it has just ended.
   bool stepDelay(int& counter, int frames) const;
 

@@ -119,6 +119,8 @@ class AnswerMgr {
   void doCollectAfterForFestival();
 
  private:
+  static constexpr int kMiddleRank = 5;
+
   void select(const std::string& xybn, int komaNumber, int kind);
   bool isPromotable() const;
   void playPieceEffect();

@@ -17,19 +17,16 @@ using namespace SolvaneConst;
 namespace {
 
 constexpr int kLastPromotionRank = 3;
-constexpr int kMiddleRank = 5;
 constexpr int kTouchesToTakeBack = 2;
 constexpr int kDesignWithEffects = 1;
 
 bool isOnBoard(int file, int rank) { return file >= 1 && file <= kBoardSide && rank >= 1 && rank <= kBoardSide; }
 
-PieceCode codeOf(std::string_view xybn) { return PieceCode::parse(xybn).value_or(PieceCode{}); }
-
 }  // namespace
 
 void AnswerMgr::onKomaClick(const std::string& xybn, int komaNumber, int kind) {
   if (root_.nari_alert_mc.displayFlg) return;
-  const PieceCode tapped = codeOf(xybn);
+  const PieceCode tapped = PieceCode::of(xybn);
   // In the saved form all the pieces of a hand have one code, so the code alone does not tell them apart.
   if (xybn == selectionXybn && kind == selectionKomaKindNumber) {
     backKoma();
@@ -96,7 +93,7 @@ void AnswerMgr::placeKoma(int file, int rank) {
 }
 
 bool AnswerMgr::isPromotable() const {
-  const PieceCode origin = codeOf(selectionXybn);
+  const PieceCode origin = PieceCode::of(selectionXybn);
   const bool touchesZone = origin.rank <= kLastPromotionRank || selectionY <= kLastPromotionRank;
   return touchesZone && !origin.inHand() && !origin.promoted && SolvaneUtil::isNarikomaKind(selectionKomaKindNumber);
 }
@@ -118,7 +115,7 @@ void AnswerMgr::playPieceEffect() {
 }
 
 void AnswerMgr::placeKomaAfter() {
-  const PieceCode origin = codeOf(selectionXybn);
+  const PieceCode origin = PieceCode::of(selectionXybn);
   ansInfo.clear();
   for (const int digit : {origin.file, origin.inHand() ? selectionKomaKindNumber : origin.rank, selectionX, selectionY,
                           naruFlg ? ANS_NARI : ANS_FUNARI}) {

@@ -21,7 +21,6 @@ namespace solvane {
 namespace {
 
 constexpr int kDefendersKing = 39;
-constexpr int kMiddleRank = 5;
 constexpr int kDelayStarted = 1;
 
 bool isMoveString(std::string_view text) {

@@ -24,7 +24,7 @@ class KomaAllForPlayMc : public PieceClip {
 
  private:
   static Rect placeOf(std::string_view pieceCode, int kind) {
-    return kReplayLayout.placeOf(PieceCode::parse(pieceCode).value_or(PieceCode{}), kind);
+    return kReplayLayout.placeOf(PieceCode::of(pieceCode), kind);
   }
   void enteredHand() override { replay_.addMochigoma(komaKindNumber, xybn); }
 
