@@ -66,6 +66,16 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   EXPECT_EQ(frame("under_light_mc"), 1);
 }
 
+TEST_F(FestivalBoardTest, TheNextWorkIsNotCoveredByThePraiseForTheLast) {
+  login(4);
+  startRunAt(1);
+  solveByTaps(*this);
+  reply(kProgress, {});
+  ASSERT_NE(frame("effect_correct_mc4"), 1);
+  press("btn_festival_work_next_mc");
+  EXPECT_EQ(frame("effect_correct_mc4"), 1);
+}
+
 TEST_F(FestivalBoardTest, ARunDoesNotAdvanceOnceItIsLeftOrTheSessionHasExpired) {
   login(4);
   startRunAt(2);

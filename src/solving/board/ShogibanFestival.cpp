@@ -5,7 +5,6 @@
 #include "shell/common/EffectMc.h"
 #include "shell/login/LoginMc.h"
 #include "solving/board/ShogibanMc.h"
-#include "solving/leave/ConfirmWorkBackMc.h"
 #include "solving/result/ProgressSecondMc.h"
 #include "util/Text.h"
 
@@ -15,7 +14,7 @@ using namespace SolvaneConst;
 
 void ShogibanMc::displayFestivalWork(int number) {
   ++visit_;
-  root().confirm_work_back_mc.unDisplay();
+  hidePrompts();
   festivalPlayFlg = true;
   unDisplayWork();
   root().deleteMochigomaStr();
