@@ -1,13 +1,11 @@
 #include "art/Panels.h"
 #include "browse/authors/AuthorListMc.h"
+#include "browse/panel/ListArt.h"
 #include "browse/search/ListEntries.h"
 
 namespace solvane {
 namespace {
 
-constexpr Rect kFirstRow{12, 142, 456, 65};
-constexpr Point kRowPitch{0, 71};
-constexpr Rect kEmptyNote{12, 340, 456, 60};
 constexpr Rect kSearchWorks{388, 88, 88, 44};
 
 constexpr Point kRowPortrait{34, 32.5};
@@ -47,9 +45,9 @@ AuthorUnitMc::AuthorUnitMc(Seat seat)
 }
 
 AuthorListMc::AuthorListMc(Seat seat)
-    : PagedScreen(seat, art::onFrames({Shown}, [](Picture& picture, Rect) { art::drawBacking(picture); })),
-      units(addNumbered<AuthorUnitMc>(PER_PAGE, {"unit", kFirstRow, {Shown}}, kRowPitch)),
-      emptyTxt(add<TextField>({"emptyTxt", kEmptyNote, {Shown}}, art::kBody.in(art::kSoft).centered())),
+    : PagedScreen(seat, listArt()),
+      units(addNumbered<AuthorUnitMc>(PER_PAGE, {"unit", kFirstListRow, {Shown}}, kListRowPitch)),
+      emptyTxt(addEmptyNote(*this, "")),
       page_mc(add<PageAuthorListMc>({"page_mc", pagingBox(0), {Shown}}, *this)) {
   add<BtnNormalTenBackMc>({"btn_normal_ten_back_mc", pagingBox(-10), {Shown}}, *this);
   add<BtnAuthorBackMc>({"btn_normal_back_mc", pagingBox(-1), {Shown}}, *this);

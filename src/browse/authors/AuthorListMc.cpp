@@ -49,7 +49,7 @@ void AuthorListMc::showPage() {
 
 void AuthorListMc::unitFormat() {
   for (AuthorUnitMc& unit : units) unit.unDisplay(AuthorUnitMc::Loading);
-  emptyTxt.setText("");
+  emptyTxt.visible = false;
 }
 
 void AuthorListMc::getAuthorListFacade() { authorData.row(page, 1) ? tellGetAuthorList() : getAllAuthorList(); }
@@ -92,7 +92,8 @@ void AuthorListMc::tellGetAuthorList() {
     const AuthorListEntry* author = authorData.row(page, row);
     author ? units[row].display(*author) : units[row].unDisplay(AuthorUnitMc::Empty);
   }
-  if (!units[1].displayFlg) emptyTxt.setText(favoriteFlg ? "ブックマークした作者はいません" : "作者はまだいません");
+  emptyTxt.setText(favoriteFlg ? "ブックマークした作者はいません" : "作者はまだいません");
+  emptyTxt.visible = authorData.has(page) && !units[1].displayFlg;
   page_mc.tell(page, maxpage);
   exePagingBtn();
   root().displayAd();

@@ -2,6 +2,7 @@
 #include "art/Panels.h"
 #include "browse/description/DescriptionEditMc.h"
 #include "browse/description/DescriptionMc.h"
+#include "browse/panel/ListArt.h"
 #include "shell/common/Buttons.h"
 
 namespace solvane {
@@ -90,8 +91,7 @@ DescriptionMc::DescriptionMc(Seat seat)
       tab_description_admin_mc(
           add<TabDescriptionAdminMc>({"tab_description_admin_mc", kTabs.column(1, 2, kGap), {Shown}}, *this)),
       descriptionTxt(add<ScrollText>({"descriptionTxt", kPage.inset(16, 14), {Shown}}, art::kBody.wrapped())),
-      emptyTxt(
-          add<TextField>({"emptyTxt", kPage, {Shown}}, art::kBody.in(art::kSoft).centered(), "解説はまだありません")),
+      emptyTxt(addEmptyNote(*this, "解説はまだありません")),
       tab_description_good_mc(
           add<TabDescriptionGoodMc>({"tab_description_good_mc", kMarks.column(0, 2, kGap), {Shown}}, *this)),
       tab_description_request_mc(

@@ -1,20 +1,11 @@
-#include "art/Panels.h"
 #include "browse/list/WorklistMc.h"
-#include "browse/panel/PagedPanel.h"
+#include "browse/panel/ListArt.h"
 
 namespace solvane {
-namespace {
-
-constexpr Rect kFirstRow{12, 142, 456, 65};
-constexpr Point kRowPitch{0, 71.5};
-
-void drawList(Picture& picture, Rect) { art::drawBacking(picture); }
-
-}  // namespace
 
 WorklistMc::WorklistMc(Seat seat)
-    : PagedScreen(seat, art::onFrames({Shown}, drawList)),
-      units(addNumbered<WorkUnitMc>(PER_PAGE, {"unit", kFirstRow, {Shown}}, kRowPitch)),
+    : PagedScreen(seat, listArt()),
+      units(addNumbered<WorkUnitMc>(PER_PAGE, {"unit", kFirstListRow, {Shown}}, kListRowPitch)),
       emptyTxt(addEmptyNote(*this, "表示する作品がありません")),
       page_mc(add<PageWorkListMc>({"page_mc", pagingBox(0), {Shown}}, *this)) {
   add<BtnNormalHundredBackMc>({"btn_normal_hundred_back_mc", pagingBox(-100), {Shown}}, *this);

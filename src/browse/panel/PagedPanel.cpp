@@ -5,32 +5,6 @@
 
 namespace solvane {
 
-namespace {
-
-constexpr Rect kListTitle{16, 140, 448, 32};
-constexpr Rect kEmptyNote{12, 340, 456, 60};
-
-}  // namespace
-
-Painter listPanelArt(std::string heading) {
-  return art::onFrames({Screen::Shown}, [heading = std::move(heading)](Picture& picture, Rect) {
-    art::drawBacking(picture);
-    art::drawTitleBand(picture);
-    picture.text(heading, art::kTitleText, art::kTitle.centered());
-  });
-}
-
-TextField& addListTitle(Clip& panel, std::string name) {
-  return panel.add<TextField>({std::move(name), kListTitle, {Screen::Shown}}, art::kStrong.in(art::kIndigo).centered());
-}
-
-TextField& addEmptyNote(Clip& panel, std::string_view words) {
-  auto& note =
-      panel.add<TextField>({"emptyTxt", kEmptyNote, {Screen::Shown}}, art::kBody.in(art::kSoft).centered(), words);
-  note.visible = false;
-  return note;
-}
-
 PagedPanel::PagedPanel(Seat seat, std::string heading, std::string_view emptyNote)
     : PagedScreen(seat, listPanelArt(std::move(heading))),
       titleTxt(addListTitle(*this)),

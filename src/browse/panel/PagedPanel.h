@@ -2,19 +2,13 @@
 
 #include <map>
 
+#include "browse/panel/ListArt.h"
 #include "shell/OrvoConnector.h"
 #include "shell/SolvaneConst.h"
 #include "shell/common/PageCache.h"
 #include "shell/common/Paging.h"
 
 namespace solvane {
-
-/// The backing and the title band of a list that covers the screen which opened it, on its shown frame.
-Painter listPanelArt(std::string heading);
-/// Says what the list is of, below the title band.
-TextField& addListTitle(Clip& panel, std::string name = "titleTxt");
-/// Says that the list is empty. It starts invisible.
-TextField& addEmptyNote(Clip& panel, std::string_view words);
 
 /// A list about one work or festival at a time, fetched page by page. Its page outlasts a change of subject.
 class PagedPanel : public PagedScreen {

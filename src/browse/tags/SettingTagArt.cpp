@@ -1,4 +1,5 @@
 #include "art/Panels.h"
+#include "browse/panel/ListArt.h"
 #include "browse/tags/SettingTagWindow.h"
 #include "browse/tags/TagGrid.h"
 #include "shell/SolvaneConst.h"
@@ -15,7 +16,6 @@ constexpr Rect kNameStrip{20, 144, 440, 44};
 constexpr Rect kSorts{20, 196, 440, 44};
 constexpr Rect kFirstLine{20, 250, 440, 46};
 constexpr double kRowGap = 5;
-constexpr Rect kEmptyNote{20, 400, 440, 60};
 constexpr Rect kPaging{20, 663, 440, 44};
 constexpr Rect kClear{20, 97, 92, 42};
 
@@ -79,8 +79,7 @@ SettingTagWindow::SettingTagWindow(Seat seat)
       btn_sort_number_mc(add<BtnSortNumberMc>({"btn_sort_number_mc", kSorts.column(1, 3, kRowGap), {Shown}}, *this)),
       btn_sort_moji_mc(add<BtnSortMojiMc>({"btn_sort_moji_mc", kSorts.column(2, 3, kRowGap), {Shown}}, *this)),
       units(addTagGrid(*this, SolvaneConst::PER_PAGE_TAGLIST, kFirstLine, kRowGap, {Shown})),
-      emptyTxt(add<TextField>({"emptyTxt", kEmptyNote, {Shown}}, art::kBody.in(art::kSoft).centered(),
-                              "タグが見つかりません")),
+      emptyTxt(addEmptyNote(*this, "タグが見つかりません")),
       page_mc(add<PageNumber>({"page_mc", pagingBox(0, kPaging), {Shown}})),
       btn_tag_delete_mc(add<BtnTagDeleteMc>({"btn_tag_delete_mc", kClear, {Shown}}, *this)) {
   add<BtnNormalTenBackMc>({"btn_normal_ten_back_mc", pagingBox(-10, kPaging), {Shown}}, *this);
