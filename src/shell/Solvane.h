@@ -232,7 +232,7 @@ class Solvane : public Clip {
   void onBtnBookmark();
   void onBtnAnswerFlgOn();
 
-  void onAuthorUnit(int authorCode);
+  void onAuthorUnit(const FormVars& row);
   void onAuthorWork(int authorCode, std::string name);
   void onBtnBackAuthorList();
 

@@ -137,7 +137,9 @@ void Solvane::openListOf(int condition, std::string_view title) {
   displayTitle(title);
 }
 
-void Solvane::onAuthorUnit(int authorCode) { author_detail_mc.displayByAuthorCode(authorCode); }
+void Solvane::onAuthorUnit(const FormVars& row) {
+  author_detail_mc.displayByAuthorCode(row.number("authorCode").intOr(0));
+}
 
 void Solvane::onAuthorWork(int authorCode, std::string name) {
   unDisplayWindow();

@@ -72,6 +72,9 @@ TEST_F(Authors, AFailedPageLeavesTheListUsable) {
   answerPage(1, 15);
   use("btn_normal_next_mc");
   reply("authors/getAuthorList/2", {{"error", 2}});
+  EXPECT_EQ(frame("authorlist_mc.unit1"), 4);
+  EXPECT_EQ(text("authorlist_mc.pageTxt"), "2");
+  EXPECT_FALSE(isOnStage("authorlist_mc.emptyTxt"));
   use("btn_normal_next_mc");
   fail("authors/getAuthorList/3");
   use("btn_normal_back_mc");

@@ -2,7 +2,6 @@
 
 #include "browse/detail/WorkDetailMc.h"
 #include "shell/Solvane.h"
-#include "shell/common/EffectMc.h"
 
 namespace solvane {
 
@@ -17,12 +16,22 @@ void AuthorDetailMc::displayByAuthorCode(int code) {
   authorDetail(code);
 }
 
-void AuthorDetailMc::post(const char* path, int code, void (AuthorDetailMc::*save)(int, const FormVars&)) {
+void AuthorDetailMc::authorDetail(int code) { post(URL_AUTHOR_DETAIL, code, &AuthorDetailMc::onCompleteAuthorDetail); }
+
+void AuthorDetailMc::bookmarkAuthor(int code) {
+  post(URL_BOOKMARK_AUTHOR, code, &AuthorDetailMc::onCompleteBookmarkAuthor);
+}
+
+void AuthorDetailMc::bookmarkAuthorOff(int code) {
+  post(URL_BOOKMARK_AUTHOR_OFF, code, &AuthorDetailMc::onCompleteBookmarkAuthorOff);
+}
+
+void AuthorDetailMc::post(const char* path, int code, void (AuthorDetailMc::*complete)(int, const FormVars&)) {
   loader.request({
       .path = path,
       .fields = {{"author_code", code}},
       .loadingFlg = &loadingFlg,
-      .onReply = [this, code, save](const FormVars& reply) { (this->*save)(code, reply); },
+      .onReply = [this, code, complete](const FormVars& reply) { (this->*complete)(code, reply); },
   });
 }
 
@@ -32,7 +41,9 @@ void AuthorDetailMc::saveAuthorDetail(int code, const FormVars& reply) {
 }
 
 void AuthorDetailMc::tell() {
-  const FormVars& record = root().authorDetail.at(authorCode);
+  const auto cached = root().authorDetail.find(authorCode);
+  if (cached == root().authorDetail.end()) return;
+  const FormVars& record = cached->second;
   show(record.get("authorComment").empty() ? kNoIntroduction : int{Shown});
   tellTexts(record);
   btn_db_author_mc.tell(record.get("dbau") == FLG_ON);
@@ -54,12 +65,12 @@ void AuthorDetailMc::saveBookmark(int code, bool bookmarked, const FormVars& rep
     cached->second.merge({{"bookedCount", reply.get("bookedCount")}, {"dbau", bookmarked}});
   }
   if (!shows(code)) return;
-  btn_db_author_mc.tell(bookmarked);
+  btn_db_author_mc.announce(bookmarked);
   bcntTxt.setText(reply.get("bookedCount"));
-  app.effect_mc.show(bookmarked ? EffectMc::EFFECT_BOOKMARK_ON : EffectMc::EFFECT_BOOKMARK_OFF);
 }
 
 void AuthorDetailMc::onDetailAuthorWork() {
+  if (authorCode == 0) return;  // opened from a detail that does not know its author yet
   root().onAuthorWork(authorCode, nameTxt.text());
   unDisplay();
 }

@@ -26,24 +26,27 @@ class AuthorDetailMc : public Popup {
 
   void displayByAuthorCode(int code);
   void tell();
-  void authorDetail(int code) { post(SolvaneConst::URL_AUTHOR_DETAIL, code, &AuthorDetailMc::saveAuthorDetail); }
+  void authorDetail(int code);
+  void onCompleteAuthorDetail(int code, const FormVars& reply) { saveAuthorDetail(code, reply); }
   void saveAuthorDetail(int code, const FormVars& reply);
 
   void onAuthor() { bookmarkAuthor(authorCode); }
-  void offAuthor() { bookmarkAuthorOff(authorCode); }
-  void bookmarkAuthor(int code) { post(SolvaneConst::URL_BOOKMARK_AUTHOR, code, &AuthorDetailMc::saveBookmarkAuthor); }
-  void bookmarkAuthorOff(int code) {
-    post(SolvaneConst::URL_BOOKMARK_AUTHOR_OFF, code, &AuthorDetailMc::saveBookmarkAuthorOff);
-  }
+  void bookmarkAuthor(int code);
+  void onCompleteBookmarkAuthor(int code, const FormVars& reply) { saveBookmarkAuthor(code, reply); }
   void saveBookmarkAuthor(int code, const FormVars& reply) { saveBookmark(code, true, reply); }
+
+  void offAuthor() { bookmarkAuthorOff(authorCode); }
+  void bookmarkAuthorOff(int code);
+  void onCompleteBookmarkAuthorOff(int code, const FormVars& reply) { saveBookmarkAuthorOff(code, reply); }
   void saveBookmarkAuthorOff(int code, const FormVars& reply) { saveBookmark(code, false, reply); }
+
   void onDetailAuthorWork();
 
  private:
   bool shows(int code) const { return displayFlg && authorCode == code; }
   void tellTexts(const FormVars& record);
-  /// Asks about that author, and gives `save` the same code with the reply.
-  void post(const char* path, int code, void (AuthorDetailMc::*save)(int, const FormVars&));
+  /// Asks about that author, and gives `complete` the same code with the reply.
+  void post(const char* path, int code, void (AuthorDetailMc::*complete)(int, const FormVars&));
   void saveBookmark(int code, bool bookmarked, const FormVars& reply);
 
   OrvoConnector loader{*this};

@@ -22,7 +22,9 @@ void AuthorUnitMc::unDisplay(Frame look) {
 }
 
 void AuthorUnitMc::open() {
-  if (displayFlg) root().onAuthorUnit(authorCode);
+  if (!displayFlg) return;
+  data = {{"authorCode", authorCode}, {"authorName", nameTxt.text()}, {"workCount", workcntTxt.text()}};
+  root().onAuthorUnit(data);
 }
 
 void AuthorListMc::changeCode(int mode) {
@@ -61,7 +63,7 @@ std::string AuthorListMc::getUrl() const {
 void AuthorListMc::getAllAuthorList() {
   const auto giveUp = [this] {
     loadingFlg = false;
-    exePagingBtn();
+    tellGetAuthorList();
   };
   loader.request({
       .path = getUrl(),

@@ -25,6 +25,8 @@ class AuthorUnitMc : public AppClip {
 
   bool displayFlg = false;
   int authorCode = 0;
+  /// What the last press handed to the root: `authorCode`, `authorName` and `workCount`.
+  FormVars data;
 
   void display(const AuthorListEntry& author);
   void unDisplay(Frame look);

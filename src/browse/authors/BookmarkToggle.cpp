@@ -1,5 +1,8 @@
 #include "browse/authors/BookmarkToggle.h"
 
+#include "shell/Solvane.h"
+#include "shell/common/EffectMc.h"
+
 namespace solvane {
 
 using namespace SolvaneConst;
@@ -19,6 +22,11 @@ void BookmarkToggle::tell(bool bookmarked) {
   displayFlg = true;
   displayCode = bookmarked ? DISPLAYCODE_READY : DISPLAYCODE_NOREADY;
   show(bookmarked ? Bookmarked : NotBookmarked);
+}
+
+void BookmarkToggle::announce(bool bookmarked) {
+  tell(bookmarked);
+  rootOf(*this).effect_mc.show(bookmarked ? EffectMc::EFFECT_BOOKMARK_ON : EffectMc::EFFECT_BOOKMARK_OFF);
 }
 
 void BookmarkToggle::reset() {

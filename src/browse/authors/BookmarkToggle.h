@@ -19,6 +19,8 @@ class BookmarkToggle : public art::Button {
   void display() { tell(false); }
   void displayReady() { tell(true); }
   void tell(bool bookmarked);
+  /// Tells of a change that the server has made, with its effect.
+  void announce(bool bookmarked);
   /// Until the next `tell`, it is not known whether the bookmark is set.
   void reset();
 };

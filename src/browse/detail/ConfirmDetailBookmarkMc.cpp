@@ -4,7 +4,6 @@
 #include "browse/detail/WorkDetailMc.h"
 #include "shell/Solvane.h"
 #include "shell/common/Buttons.h"
-#include "shell/common/EffectMc.h"
 
 namespace solvane {
 
@@ -99,7 +98,8 @@ void ConfirmDetailBookmarkMc::recordWork(int workId, bool bookmarked) {
   WorkDetailMc& detail = root().workdetail_mc;
   if (!detail.shows(workId)) return;
   detail.dbWorkFlg = bookmarked;
-  finish(btn_db_work_mc, bookmarked);
+  btn_db_work_mc.announce(bookmarked);
+  unDisplay();
 }
 
 void ConfirmDetailBookmarkMc::recordAuthor(int authorCode, bool bookmarked) {
@@ -107,12 +107,7 @@ void ConfirmDetailBookmarkMc::recordAuthor(int authorCode, bool bookmarked) {
   WorkDetailMc& detail = root().workdetail_mc;
   if (!detail.displayFlg || detail.authorCode != authorCode) return;
   detail.dbAuthorFlg = bookmarked;
-  finish(btn_db_author_mc, bookmarked);
-}
-
-void ConfirmDetailBookmarkMc::finish(BookmarkToggle& button, bool bookmarked) {
-  button.tell(bookmarked);
-  root().effect_mc.show(bookmarked ? EffectMc::EFFECT_BOOKMARK_ON : EffectMc::EFFECT_BOOKMARK_OFF);
+  btn_db_author_mc.announce(bookmarked);
   unDisplay();
 }
 

@@ -42,7 +42,6 @@ class ConfirmDetailBookmarkMc : public Popup {
   void send(const char* path, std::string_view idField, int id, Save save);
   void recordWork(int workId, bool bookmarked);
   void recordAuthor(int authorCode, bool bookmarked);
-  void finish(BookmarkToggle& button, bool bookmarked);
 
   OrvoConnector loader{*this};
 };
