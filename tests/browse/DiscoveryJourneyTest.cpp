@@ -56,6 +56,16 @@ TEST_F(DiscoveryJourney, AReaderFindsWhatTheAuthorWroteAndTagged) {
   EXPECT_EQ(text("goodCountTxt"), "1");
 }
 
+TEST_F(DiscoveryJourney, TheEditorTakesNoMoreThanTheServerSaves) {
+  startAs(author);
+  openDetailByNumber();
+  press("btn_descrption_mc");
+  press("tab_description_edit_mc");
+  type("description_edit_mc.descriptionTxt", std::string(5000, 'a'));
+  press("description_edit_mc.BtnCreateSaveMc");
+  EXPECT_EQ(frame("effect_save_mc"), 2);
+}
+
 TEST_F(DiscoveryJourney, ABookmarkedAuthorIsFoundAgainWithTheirWorks) {
   startAs(reader);
   openDetailByNumber();

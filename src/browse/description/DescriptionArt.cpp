@@ -21,6 +21,8 @@ constexpr double kGap = 8;
 constexpr Rect kEditorBand{52, 86, 428, 48};
 constexpr Rect kEditorAdvice{16, 142, 448, 52};
 constexpr Rect kEditorSave{120, 634, 240, 52};
+/// In characters; the server refuses a longer one.
+constexpr std::size_t kLongestDescription = 4000;
 
 art::ButtonLook textTab(std::string label) {
   return art::tab(std::move(label)).withStates({State::Selected, State::Normal});
@@ -81,6 +83,7 @@ DescriptionEditMc::DescriptionEditMc(Seat seat)
                                      art::drawEntry)),
       effect_save_mc(addNotice(*this, "effect_save_mc", "解説を保存しました", Icon::Check)),
       effect_unsave_mc(addNotice(*this, "effect_unsave_mc", "保存できませんでした", Icon::Warning)) {
+  descriptionTxt.limit(kLongestDescription);
   add<BtnCreateSaveMc>({"btn_create_save_mc", kEditorSave, {Shown}}, *this, art::primary("保存"));
 }
 

@@ -27,6 +27,7 @@ void DescriptionEditMc::saveDescription() {
   loader.request({
       .path = std::string(URL_SAVE_DESCRIPTION) + "/" + std::to_string(work),
       .fields = {{"work_id", work}, {"description", typed}},
+      .loadingFlg = &loadingFlg,
       .onReply = [this, work, typed](const FormVars& reply) { tellSaveDescription(work, typed, reply); },
       .onError = [fail](const FormVars&) { fail(); },
       .onNoReply = fail,

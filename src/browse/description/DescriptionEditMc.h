@@ -17,6 +17,7 @@ class DescriptionEditMc : public Screen {
 
   int workId = 0;
   std::string oldDescription;
+  bool loadingFlg = false;
 
   void display(const std::string& description, int work);
   void unDisplay() { hideScreen(); }

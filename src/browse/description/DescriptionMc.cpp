@@ -47,7 +47,8 @@ void DescriptionMc::showTab(bool authors) {
   emptyTxt.visible = descriptionTxt.text().empty();
   (authors ? tab_description_author_mc : tab_description_admin_mc).active();
   (authors ? tab_description_admin_mc : tab_description_author_mc).unActive();
-  authors&& authorFlg ? tab_description_edit_mc.active() : tab_description_edit_mc.unActive();
+  const bool editable = authors && authorFlg;
+  editable ? tab_description_edit_mc.active() : tab_description_edit_mc.unActive();
   tellMarks(authors);
 }
 
@@ -80,7 +81,13 @@ void DescriptionMc::postMark(const std::string& path, void (DescriptionMc::*give
   const ReplyHandler answered = [this, work = workId, given, refused](const FormVars& reply) {
     reply.get("r") == FLG_ON ? (this->*given)(work) : refused(reply);
   };
-  loader.request({.path = path + "/", .fields = {{"work_id", workId}}, .onReply = answered, .onError = refused});
+  loader.request({
+      .path = path + "/",
+      .fields = {{"work_id", workId}},
+      .loadingFlg = &loadingFlg,
+      .onReply = answered,
+      .onError = refused,
+  });
 }
 
 void DescriptionMc::tellGood(int work) {

@@ -34,6 +34,7 @@ class DescriptionMc : public Screen {
   bool goodFlg = false;
   bool requestFlg = false;
   int workId = 0;
+  bool loadingFlg = false;
 
   void display(const std::string& byAuthor, const std::string& byAdmin, int goods, int requests, bool isAuthor,
                bool hasGooded, bool hasRequested, int work);

@@ -25,18 +25,13 @@ void drawMark(Picture& picture, Rect box, int frame, const DescriptionMarkTab::L
 }  // namespace
 
 DescriptionMarkTab::DescriptionMarkTab(Seat seat, std::string countName, Look look, Action action)
-    : Button(seat, Painter{}, nullptr),
+    : DescriptionTab(seat, Painter{}, nullptr),
       countTxt(add<TextField>({std::move(countName), countBox(box()).inset(4, 0)},
                               art::kFigure.sized(15).in(art::kIndigo))) {
   setArt([look = std::move(look)](Picture& picture, Rect area, int frame) { drawMark(picture, area, frame, look); });
   onPress([this, action = std::move(action)] {
     if (activeFlg) action();
   });
-}
-
-void DescriptionMarkTab::tell(Frame frame) {
-  activeFlg = frame == Offered;
-  show(frame);
 }
 
 }  // namespace solvane

@@ -13,7 +13,7 @@ class DescriptionTab : public art::Button {
   bool activeFlg = true;
 
   void active() { tell(true, Enabled); }
-  void unActive() { tell(false, Disabled); }
+  virtual void unActive() { tell(false, Disabled); }
 
  protected:
   void tell(bool isActive, int frame) {
@@ -23,7 +23,7 @@ class DescriptionTab : public art::Button {
 };
 
 /// A mark that each reader may give once, with the number of readers who have.
-class DescriptionMarkTab : public art::Button {
+class DescriptionMarkTab : public DescriptionTab {
  public:
   enum Frame { Offered = 1, Given = 2, Unavailable = 3 };
   struct Look {
@@ -35,14 +35,9 @@ class DescriptionMarkTab : public art::Button {
   DescriptionMarkTab(Seat seat, std::string countName, Look look, Action action);
 
   TextField& countTxt;
-  bool activeFlg = true;
 
-  void active() { tell(Offered); }
-  void unActive() { tell(Unavailable); }
-  void gooded() { tell(Given); }
-
- private:
-  void tell(Frame frame);
+  void unActive() override { tell(false, Unavailable); }
+  void gooded() { tell(false, Given); }
 };
 
 }  // namespace solvane
