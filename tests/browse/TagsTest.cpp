@@ -66,6 +66,13 @@ TEST_F(TagPicker, RowsBeyondAShortPageReturnNothing) {
   EXPECT_THAT(pending(), IsEmpty());
 }
 
+TEST_F(TagPicker, AnyPagingButtonRetriesAPageThatFailed) {
+  fail(kList);
+  pick("btn_normal_next_mc");
+  EXPECT_EQ(reply(kList, tagPage(1, 16, 2)), listFields(0, 1));
+  EXPECT_EQ(firstRow(), "手筋1");
+}
+
 TEST_F(TagPicker, ALateReplyIsFiledUnderThePageAndSortThatWereAskedFor) {
   reply(kList, tagPage(1, 16, 2));
   pick("btn_sort_moji_mc");

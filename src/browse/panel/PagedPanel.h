@@ -72,8 +72,7 @@ class PagedPanel : public PagedScreen {
   static constexpr Point kRowPitch{0, 58};
 
   void showPage() override { displayPage(); }
-  /// A press that leads nowhere shows the page again, which retries one that has failed.
-  void turn(int step) override { turnTo(canTurn(step) ? page + step : page); }
+  void turn(int step) override { turnOrStay(step); }
   void tellPaging();
 
   OrvoConnector loader{*this};

@@ -88,6 +88,7 @@ class SettingTagWindow : public PagedScreen {
   void sortBy(Sort sort);
   void endNameSearch();
   void showPage() override;
+  void turn(int step) override { turnOrStay(step); }
   void onCompleteGetList(int askedSort, int askedPage, const FormVars& reply);
   void tellRows();
   /// False if the caller no longer takes it.

@@ -38,6 +38,8 @@ class PagedScreen : public Screen {
   virtual bool canTurn(int step) const { return step > 0 ? page < maxpage : page > 1; }
   /// By default, moves if `canTurn`, stopping at the first and the last page.
   virtual void turn(int step);
+  /// A `turn` by which a press that leads nowhere shows the page again, and so retries one that has failed.
+  void turnOrStay(int step) { canTurn(step) ? PagedScreen::turn(step) : showPage(); }
   /// Gives each paging button its enabled or disabled look, as `canTurn` says.
   void tellPagingButtons();
 
