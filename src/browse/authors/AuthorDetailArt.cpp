@@ -7,13 +7,14 @@
 namespace solvane {
 namespace {
 
-constexpr Rect kPanel{24, 160, 432, 510};
-constexpr Rect kName{74, 160, 332, art::kPanelTitleHeight};
-constexpr Rect kFigures{40, 216, 400, 70};
-constexpr Rect kIntroHeading{40, 296, 400, 28};
-constexpr Rect kIntroduction{40, 328, 400, 208};
-constexpr Rect kBookmark{40, 550, 400, 48};
-constexpr Rect kWorks{40, 606, 400, 48};
+/// Covers the rows of the author list, or the card of the work detail, and cuts none of their text.
+constexpr Rect kPanel{12, 142, 456, 548};
+constexpr Rect kName{62, 142, 356, art::kPanelTitleHeight};
+constexpr Rect kFigures{28, 200, 424, 70};
+constexpr Rect kIntroHeading{28, 282, 424, 28};
+constexpr Rect kIntroduction{28, 314, 424, 240};
+constexpr Rect kBookmark{28, 570, 424, 48};
+constexpr Rect kWorks{28, 626, 424, 48};
 constexpr std::array kFigureLabels{"作者No.", "作品数", "ブックマーク数"};
 
 const Frames kOpen = Frames::from(Screen::Shown);

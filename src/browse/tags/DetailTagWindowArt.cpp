@@ -7,11 +7,12 @@
 namespace solvane {
 namespace {
 
-constexpr Rect kPanel{16, 170, 448, 484};
-constexpr Rect kFirstLine{30, 226, 420, 48};
+/// Exactly over the card of the detail.
+constexpr Rect kPanel{12, 142, 456, 548};
+constexpr Rect kFirstLine{28, 202, 424, 56};
 constexpr double kSlotGap = 8;
-constexpr Rect kNotice{30, 510, 420, 68};
-constexpr Rect kSave{120, 590, 240, 48};
+constexpr Rect kNotice{28, 530, 424, 76};
+constexpr Rect kSave{120, 622, 240, 52};
 
 void drawWindow(Picture& picture, Rect) {
   art::drawScrim(picture);

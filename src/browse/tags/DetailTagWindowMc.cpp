@@ -26,6 +26,7 @@ void DetailTagWindowMc::tagsArrived() {
 void DetailTagWindowMc::display() {
   Popup::display();
   tag_description_mc.show(mayEdit() ? MayEdit : LevelTooLow);
+  for (TagUnit2& unit : units) unit.invite(mayEdit());
   markUnsaved(root().notTagSaveFlg || changed_);
   tellSlots();
   root().rootPreLoad();

@@ -45,11 +45,17 @@ void TagUnit2::tellFrom(const FormVars& tagData) {
   tell(unitNumber, tag.number("tag_id").intOr(0), tag.get("tag_name"), tag.number("lock_flg") == 1);
 }
 
+void TagUnit2::invite(bool inviting) {
+  inviting_ = inviting;
+  redraw();
+}
+
 void TagUnit2::paint(Picture& picture) const {
   const Point icon{kIconRoom / 2 + 2, box().h / 2};
   if (tagName.empty()) {
     picture.touchArea(box());
     picture.stroke(Path::rect(box().inset(0.5), art::kRadius), art::kSoft.faded(0.6), 1, true);
+    if (!inviting_) return;
     art::drawIcon(picture, art::Icon::Plus, icon, art::kSoft, kIconSize);
     picture.text("タグを選ぶ", nameTxt.box().moved(kIconRoom, 0), art::kNote);
     return;

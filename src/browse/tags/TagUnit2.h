@@ -30,10 +30,14 @@ class TagUnit2 : public Clip {
   void tell(int slot, int tagId, const std::optional<std::string>& newName, bool locked);
   /// Takes its tag from the keys "tag_id", "tag_name" and "lock_flg" with its number, if `tagData` holds one.
   void tellFrom(const FormVars& tagData);
+  /// Whether an empty slot asks for a tag; it should not where the user cannot give it one.
+  void invite(bool inviting);
 
  private:
   explicit TagUnit2(Seat seat);
   void paint(Picture& picture) const;
+
+  bool inviting_ = true;
 };
 
 /// A screen whose slots are filled from the tag picker.
