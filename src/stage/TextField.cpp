@@ -64,7 +64,7 @@ void TextField::paintText(Picture& picture, const std::string& text, Rect area) 
 }
 
 ScrollText::ScrollText(Seat seat, const TextStyle& style, std::string_view text)
-    : TextField(seat, style.wrapped(), text) {
+    : TextField(seat, style.wraps() ? style : style.wrapped(), text) {
   passive = false;
   onScroll([this](double distance) {
     offset_ = std::clamp(offset_ + distance, 0.0, std::max(0.0, contentHeight() - box().h));
@@ -80,8 +80,9 @@ double ScrollText::contentHeight() const {
 
 void ScrollText::paint(Picture& picture) const {
   if (text().empty()) return paintText(picture, {}, textArea());
-  picture.text(text(), textArea(), style(), offset_);
-  drawScrollBar(picture, box(), contentHeight(), offset_, style().color);
+  const double height = contentHeight();
+  picture.text(text(), textArea(), height > box().h ? style().wrapped() : style(), offset_);
+  drawScrollBar(picture, box(), height, offset_, style().color);
 }
 
 EntryField::EntryField(Seat seat, const TextStyle& style, Mode mode, Painter background)

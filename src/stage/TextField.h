@@ -38,7 +38,7 @@ class TextField : public Clip {
   std::string hint_;
 };
 
-/// Long read-only text: it wraps, and scrolls by drag and wheel.
+/// Long read-only text: it wraps, and scrolls by drag and wheel. A `middle` style centres it as long as it fits.
 class ScrollText : public TextField {
  public:
   ScrollText(Seat seat, const TextStyle& style, std::string_view text = {});

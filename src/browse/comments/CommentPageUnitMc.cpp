@@ -43,7 +43,7 @@ void BtnBlMc::onBtnCancel() { row_.yesno_mc.show(CommentPageUnitMc::Closed); }
 CommentPageUnitMc::CommentPageUnitMc(Seat seat)
     : AppClip(seat, art::onFrames({Filled}, art::drawCard)),
       btn_bl_mc(add<BtnBlMc>({"btn_bl_mc", kBlock, {Filled}}, *this)),
-      commentTxt(add<ScrollText>({"commentTxt", kComment, {Filled}}, art::kBody.sized(15).spaced(1.45))),
+      commentTxt(add<ScrollText>({"commentTxt", kComment, {Filled}}, art::kBody.sized(15).middle().spaced(1.45))),
       yesno_mc(add({"yesno_mc", box()}, art::onFrames({Asking}, drawQuestion))) {
   // A double tap on the block button must land on the way out, not on the block.
   yesno_mc.add<BtnNgSetMc>({"btn_ng_set_mc", kAnswers.column(0, 2, 6), {Asking}}, *this);
