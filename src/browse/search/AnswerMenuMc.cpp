@@ -13,6 +13,7 @@ using namespace SolvaneConst;
 
 void AnswerMenuMc::display() {
   HeaderMenu::display();
+  setLevel(SolvaneUtil::getCondLevel(store()));
   switch (displayCode) {
     case SEARCH_CODE_WORKID: return onTabWorkidSearch();
     case SEARCH_CODE_TAG: return onTabTagSearch();
@@ -71,6 +72,7 @@ void AnswerMenuMc::searchLevel(int condition) {
 void AnswerMenuMc::onBtnSearchSort() {
   WorklistMc& list = root().worklist_mc;
   list.condFormat();
+  list.condStatus = SEARCH_STATUS;
   openList(WORKLIST_COND_SEARCH, list.levelOrderFlg);
 }
 
