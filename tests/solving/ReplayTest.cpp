@@ -64,6 +64,13 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   EXPECT_TRUE(canPress("btn_play_mc"));
 }
 
+TEST_F(Replay, AHeaderMenuCoversItsStepButtons) {
+  open(1);
+  press("icon_answer_mc");
+  shot("replay-under-menu");
+  EXPECT_FALSE(canPress("play_answer_mc.play_next"));
+}
+
 TEST_F(Replay, OpensOnlyWithAPositionAndSurvivesAnyLine) {
   open(1, {{"csv", "5501_"}});
   EXPECT_EQ(frame("play_answer_mc"), 1);
