@@ -180,6 +180,15 @@ TEST_F(WorkList, ALevelSearchHintsOnceAllItsRowsAreAnswered) {
   EXPECT_EQ(frame("alert_research_mc"), 1);
 }
 
+TEST_F(WorkList, TheNextUserIsNotShownTheLastOnesPages) {
+  openUnder(1);
+  reply("works/getBookWorkList/1", listPage(1, 4));
+  root().exeLogout();
+  root().setUserData({{"name", "jiro"}});
+  root().onBtnBacklist();
+  EXPECT_EQ(text("worklist_mc.unit1.titleTxt"), "");
+}
+
 TEST_F(WorkList, ABookmarkIsDeletedAfterAskingAndItsRowLeadsToTheDetail) {
   constexpr auto kBookmarks = "works/getBookWorkList/1";
   openUnder(1);

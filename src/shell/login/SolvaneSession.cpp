@@ -1,3 +1,4 @@
+#include "browse/authors/AuthorListMc.h"
 #include "browse/list/WorklistMc.h"
 #include "create/CreateMc.h"
 #include "events/festival/FestivalPageMc.h"
@@ -23,6 +24,10 @@ void Solvane::setUserData(const FormVars& reply) {
     record.set(key, reply.has(key) ? reply.get(key) : "0");
   }
   record.set("lv", reply.has("lv") ? reply.get("lv") : "1");
+
+  // The back buttons reopen these lists as they were left, with the last user's bookmarks and marks.
+  worklist_mc.workData.clear();
+  authorlist_mc.authorData.clear();
 
   marquee_mc.marqueeTxt.setText(reply.text("last"));
   onLogo();
