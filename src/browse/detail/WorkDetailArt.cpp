@@ -138,7 +138,7 @@ WorkDetailMc::WorkDetailMc(Seat seat)
       updateTxt(add<TextField>({"updateTxt", kUpdated}, art::kNote.right().shrunk()).affix("更新 ")),
       experienceTxt(add<TextField>({"experienceTxt", figure(0)}, kFigureStyle)),
       answercntTxt(add<TextField>({"answercntTxt", figure(1)}, kFigureStyle)),
-      avgsecondTxt(add<TextField>({"avgsecondTxt", figure(2)}, kFigureStyle).affix("", " 秒")),
+      avgsecondTxt(add<TextField>({"avgsecondTxt", figure(2)}, kFigureStyle)),
       estimateTxt(add<TextField>({"estimateTxt", figure(3)}, kFigureStyle)),
       bookmarkTxt(add<TextField>({"bookmarkTxt", figure(4, 38)}, kFigureStyle)),
       btn_to_author_mc(add<BtnToAuthorMc>({"btn_to_author_mc", kAuthor}, *this)),
@@ -147,10 +147,8 @@ WorkDetailMc::WorkDetailMc(Seat seat)
       authorcodeTxt(
           btn_to_author_mc.add<TextField>({"authorcodeTxt", kAuthorCode}, art::kCaption.right().shrunk()).affix("No.")),
       me_rank_mc(add({"me_rank_mc", kOwnTime}, drawOwnTime)),
-      mesecondTxt(me_rank_mc
-                      .add<TextField>({"mesecondTxt", {4, 19, kOwnTime.w - 8, 23}},
-                                      art::kStrong.in(art::kVermilion).centered().shrunk())
-                      .affix("", " 秒")),
+      mesecondTxt(me_rank_mc.add<TextField>({"mesecondTxt", {4, 19, kOwnTime.w - 8, 23}},
+                                            art::kStrong.in(art::kVermilion).centered().shrunk())),
       shogiban_for_detail_mc(add({"shogiban_for_detail_mc"}, drawPreviewBoard)),
       kda(addPieces<KomaAllForDetailMc>(*this, "kda", {}, *this)),
       hand_counts_mc(add<HandCounts>({"hand_counts_mc", kCountsOffset}, kDetailLayout)),

@@ -34,6 +34,11 @@ std::string allInDefendersHand() {
   return csv;
 }
 
+/// What stands for a missing time gets no unit.
+void tellSeconds(TextField& field, const std::string& seconds) {
+  field.affix("", Number(seconds).valid() ? " 秒" : "").setText(seconds);
+}
+
 FormVars readTags(const FormVars& reply) {
   FormVars tags;
   for (int slot = 1; slot <= DetailTagWindowMc::kSlots; ++slot) {
@@ -137,12 +142,12 @@ void WorkDetailMc::tellParticulars(const FormVars& reply) {
   levelTxt.setText(reply.get("level"));
   experienceTxt.setText(reply.get("experience"));
   answercntTxt.setText(reply.get("answercnt"));
-  avgsecondTxt.setText(reply.get("avgsecond"));
+  tellSeconds(avgsecondTxt, reply.get("avgsecond"));
   estimateTxt.setText(reply.get("estimate"));
   bookmarkTxt.setText(reply.get("bookmark"));
   progressTxt.setText(reply.get("progress"));
   updateTxt.setText(reply.text("workupdate"));
-  mesecondTxt.setText(mesecond);
+  tellSeconds(mesecondTxt, mesecond);
   btn_descrption_mc.show(descriptionAuthor.empty() && descriptionAdmin.empty() ? NoDescription : HasDescription);
 }
 
