@@ -19,6 +19,8 @@ constexpr int kAnswers = 200'000;
 constexpr int kUsers = 5'000;
 constexpr int kAuthors = 500;
 constexpr int kTags = 300;
+/// Each has an odd id, and its prize the next one.
+constexpr int kThemes = 9;
 /// The player who asks is a keen one, and the first works were solved by everybody: both make requests dearer.
 constexpr int kOwnAnswers = 5'000;
 constexpr int kPopularWorks = 10;
@@ -168,9 +170,13 @@ const std::pair<const char*, std::function<Call()>> kCalls[] = {
      [] {
        return Call{"designates/getPrizeList/", {{"page", 1}}};
      }},
-    {"WorksOfAThemeOrPrize",
+    {"WorksOfATheme",
      [] {
-       return Call{"designates/getDesignateWorkList/1", {{"designate_id", any(16)}}};
+       return Call{"designates/getDesignateWorkList/" + anyPage(kWorks / 7), {{"designate_id", 2 * any(kThemes) - 1}}};
+     }},
+    {"WorksOfAPrize",
+     [] {
+       return Call{"designates/getDesignateWorkList/1", {{"designate_id", 2 * any(kThemes)}}};
      }},
     {"Home", [] { return Call{"users/getFirstInfo/"}; }},
 };

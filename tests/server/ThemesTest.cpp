@@ -54,6 +54,12 @@ TEST(Themes, PrizesGoToTheBestRatedOfTheSolvedWorks) {
   EXPECT_THAT(winners(), ElementsAre("5", "2", "1"));
   EXPECT_EQ(worksOf(player, prizes.get("id1"), 2), (FormVars{{"workcnt", 3}}));
 
+  const Player critic = server.guest(4);
+  rate(critic, 5, 1);
+  EXPECT_THAT(winners(), ElementsAre("2", "1", "3")) << "an average of 2.5 wins nothing";
+  rate(critic, 5, 3);
+  EXPECT_THAT(winners(), ElementsAre("5", "2", "1")) << "a second rating replaces the first";
+
   for (int workId = 1; workId <= 6; ++workId) rate(player, workId, 2);
   EXPECT_THAT(winners(), ElementsAre());
   EXPECT_EQ(player.post("designates/getPrizeList/", {{"page", 1}}), (FormVars{{"maxpage", 1}}));

@@ -17,7 +17,25 @@ constexpr const char* kTables = R"sql(
     opened_at INTEGER NOT NULL
   ) STRICT;
 
-  CREATE INDEX answers_by_stars ON answers (work_id, stars);
+  CREATE TABLE work_ratings (  -- of the works that were solved
+    work_id INTEGER PRIMARY KEY REFERENCES works,
+    solvers INTEGER NOT NULL,
+    raters INTEGER NOT NULL,
+    total_stars INTEGER NOT NULL,
+    average REAL AS (1.0 * total_stars / raters)  -- none until somebody has rated it
+  ) STRICT;
+
+  CREATE TRIGGER count_solver AFTER INSERT ON answers BEGIN
+    INSERT INTO work_ratings VALUES (new.work_id, 1, new.stars IS NOT NULL, ifnull(new.stars, 0))
+    ON CONFLICT DO UPDATE SET
+      solvers = solvers + 1, raters = raters + excluded.raters, total_stars = total_stars + excluded.total_stars;
+  END;
+
+  CREATE TRIGGER count_stars AFTER UPDATE OF stars ON answers BEGIN
+    UPDATE work_ratings
+    SET raters = raters + (old.stars IS NULL), total_stars = total_stars + new.stars - ifnull(old.stars, 0)
+    WHERE work_id = new.work_id;
+  END;
 )sql";
 
 /// The app's badge for an entry.
@@ -60,17 +78,16 @@ void openStarterThemes(Installation& installation) {
   }
 }
 
-/// Selects the works that carry a tag. `tag` is an SQL expression for its name.
-std::string worksTagged(const std::string& tag) {
-  return "SELECT work_id FROM work_tags WHERE tag_id = (SELECT id FROM tags WHERE name = " + tag + ")";
-}
+/// The condition on `work_tags` for a tag. `tag` is an SQL expression for its name.
+std::string tagIs(const std::string& tag) { return "tag_id = (SELECT id FROM tags WHERE name = " + tag + ")"; }
 
-/// Selects those of them that were solved and rated well enough, the best first. An unrated work just qualifies.
-std::string winnersTagged(const std::string& tag) {
-  const std::string least = std::to_string(rules::kPrizeStars);
-  return "SELECT work_id AS id, ifnull(avg(stars), " + least + ") AS rating FROM answers WHERE work_id IN (" +
-         worksTagged(tag) + ") GROUP BY work_id HAVING rating >= " + least +
-         " ORDER BY rating DESC, count(*) DESC, work_id";
+/// An unrated work just qualifies for a prize.
+const std::string kRating = "ifnull(average, " + std::to_string(rules::kPrizeStars) + ")";
+
+/// Selects the works with a tag that were solved and rated well enough.
+std::string contenders(const std::string& tag) {
+  return "SELECT DISTINCT work_id AS id FROM work_tags JOIN work_ratings USING (work_id) WHERE " + tagIs(tag) +
+         " AND " + kRating + " >= " + std::to_string(rules::kPrizeStars);
 }
 
 FormVars entries(Request& request, Code code, const std::string& condition = {}) {
@@ -86,23 +103,32 @@ FormVars getList(Request& request) { return entries(request, Code::Theme); }
 
 /// A prize is listed once it has a winner.
 FormVars getPrizeList(Request& request) {
-  return entries(request, Code::Prize, " AND EXISTS (" + winnersTagged("entry.tag") + ")");
+  return entries(request, Code::Prize, " AND EXISTS (" + contenders("entry.tag") + ")");
 }
 
-/// A theme lists the players' works before the starter works.
+/// The players' works stand before the starter works.
+Page worksOfTheme(Database& db, const std::string& tag, int page) {
+  const std::string tagged = " FROM work_tags WHERE " + tagIs("?");
+  const std::string inOrder =
+      "SELECT id FROM works WHERE id IN (SELECT work_id" + tagged + ") ORDER BY author_id = ?, level, id";
+  return {Page::rowsOf(db, page, rules::kWorksPerPage, inOrder, tag, kHouseAuthor),
+          db.count("SELECT count(DISTINCT work_id)" + tagged, tag)};
+}
+
+Page winnersOfPrize(Database& db, const std::string& tag, int page) {
+  static_assert(rules::kLastPrizeRank <= rules::kWorksPerPage, "the winners fill one page at most");
+  const std::string bestFirst = contenders("?") + " ORDER BY " + kRating + " DESC, solvers DESC, id LIMIT ?";
+  const auto winners = db.forms(bestFirst, tag, rules::kLastPrizeRank);
+  return {page == 1 ? winners : std::vector<FormVars>(), static_cast<int>(winners.size())};
+}
+
 FormVars getWorks(Request& request) {
   requireEventLevel(request);
+  Database& db = request.db;
   const int page = request.positiveInPath();
-  const auto [code, tag] = required(request.db.first<Code, std::string>("SELECT code, tag FROM designates WHERE id = ?",
-                                                                        request.positive("designate_id")));
-  if (code == Code::Theme) {
-    const std::string order = " ORDER BY author_id = " + std::to_string(kHouseAuthor) + ", level, id";
-    return workList(request, page, "SELECT id FROM works WHERE id IN (" + worksTagged("?") + ")" + order, tag);
-  }
-
-  static_assert(rules::kLastPrizeRank <= rules::kWorksPerPage, "the winners fill one page at most");
-  const auto winners = request.db.forms(winnersTagged("?") + " LIMIT ?", tag, rules::kLastPrizeRank);
-  return describeWorks(request, {page == 1 ? winners : std::vector<FormVars>(), static_cast<int>(winners.size())});
+  const auto [code, tag] = required(
+      db.first<Code, std::string>("SELECT code, tag FROM designates WHERE id = ?", request.positive("designate_id")));
+  return describeWorks(request, code == Code::Theme ? worksOfTheme(db, tag, page) : winnersOfPrize(db, tag, page));
 }
 
 }  // namespace
