@@ -36,20 +36,32 @@ LevelRange askedLevels(const Request& request) {
   return {level, level == 0 ? rules::kMaxLevel : level};
 }
 
+/// For user ?1 and the levels ?2 to ?3. Two indexes in the same order are merged and counted far sooner than each work
+/// is looked up among the answers.
+const std::string kWorksOfOthers = " FROM works WHERE level BETWEEN ?2 AND ?3 AND author_id <> ?1";
+const std::string kOwnAnswers = " FROM answers WHERE level BETWEEN ?2 AND ?3 AND user_id = ?1";
+
+int unsolvedCount(Request& request, int level) {
+  return request.db.count("SELECT (SELECT count(*)" + kWorksOfOthers + ") - (SELECT count(*)" + kOwnAnswers + ")",
+                          request.userId, level, level);
+}
+
 /// Solved works leave this list, which is why the app suggests a reload once a whole page is answered.
 FormVars unsolvedByLevel(Request& request) {
   const LevelRange levels = askedLevels(request);
-  // Two indexes in the same order are merged and counted far sooner than each work is looked up among the answers.
-  const std::string others = "FROM works WHERE level BETWEEN ?2 AND ?3 AND author_id <> ?1";
-  const std::string answered = "FROM answers WHERE level BETWEEN ?2 AND ?3 AND user_id = ?1";
-  const auto count = [&](const std::string& from) {
-    return request.db.count("SELECT count(*) " + from, request.userId, levels.lowest, levels.highest);
-  };
-  const auto rows =
-      Page::rowsOf(request.db, request.positiveInPath(), rules::kWorksPerPage,
-                   "SELECT level, id " + others + " EXCEPT SELECT level, work_id " + answered + " ORDER BY 1, 2",
-                   request.userId, levels.lowest, levels.highest);
-  return describeWorks(request, {rows, count(others) - count(answered), rules::kWorksPerPage});
+  const std::int64_t firstRow = std::int64_t{request.positiveInPath() - 1} * rules::kWorksPerPage;
+
+  // The levels that lie before the page are only counted; its rows are read from the level where it starts.
+  Page page{.size = rules::kWorksPerPage};
+  for (int level = levels.lowest; level <= levels.highest; ++level) {
+    const std::int64_t offset = firstRow - page.total;
+    page.total += unsolvedCount(request, level);
+    if (offset < 0 || firstRow >= page.total) continue;
+    page.rows = request.db.forms("SELECT level, id" + kWorksOfOthers + " EXCEPT SELECT level, work_id" + kOwnAnswers +
+                                     " ORDER BY 1, 2 LIMIT ?4 OFFSET ?5",
+                                 request.userId, level, levels.highest, page.size, offset);
+  }
+  return describeWorks(request, page);
 }
 
 FormVars allByLevel(Request& request) {
