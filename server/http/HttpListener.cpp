@@ -25,8 +25,10 @@ void route(httplib::Server& http, Server& server) {
   http.Post(".*", [&server](const httplib::Request& request, httplib::Response& response,
                             const httplib::ContentReader& read) {
     std::string body;
+    // Of a body that is too long, enough is kept for the server to refuse it as it does any malformed request.
     const auto append = [&body](const char* data, std::size_t size) {
-      return body.append(data, size).size() <= rules::kMaxBodyBytes;
+      if (body.size() <= rules::kMaxBodyBytes) body.append(data, size);
+      return true;
     };
     if (request.is_multipart_form_data() || !read(append)) {
       response.status = kBadRequest;

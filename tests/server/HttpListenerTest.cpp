@@ -25,6 +25,10 @@ TEST(HttpListener, CarriesLongFormsDoubleSlashesAndQueries) {
   ASSERT_TRUE(detail);
   EXPECT_THAT(FormVars::parse(detail->body), testing::Optional(Holds({{"workid", 1}})));
 
+  const auto tooLong = client.Post("/vlm/works/getWorkDetail//1", key + "&pad=" + std::string(1'000'000, 'x'), kForm);
+  ASSERT_TRUE(tooLong);
+  EXPECT_EQ(tooLong->body, "error=2");
+
   const auto page = client.Get("/vlm/rewards/getQuorrelPage/?" + key);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->status, 200);
