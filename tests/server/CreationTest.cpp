@@ -64,6 +64,14 @@ TEST_F(Creations, AFaultyOneComesBackWithTheReason) {
       << "only futile interpositions remain";
 }
 
+TEST_F(Creations, TheSendPagesCheckBoxMarksTheWork) {
+  creator.save(1, kSound);
+  creator.write(1, "二枚金");
+  creator.regist(1, kSound, kSoundLine);
+  creator.send(1, 1);
+  EXPECT_THAT(creator.newest(), Holds({{"okflg", 2}, {"fesng", 1}}));
+}
+
 TEST_F(Creations, WhatBelongsToAPositionGoesWithIt) {
   creator.save(1, kSound);
   creator.write(1, "二枚金");

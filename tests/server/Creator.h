@@ -32,7 +32,7 @@ struct Creator : Player {
                                         {"comment", percentEncode("初投稿")},
                                         {"pre_description", percentEncode(description)}});
   }
-  FormVars send(int id) const { return post("creates/sendCreate3/", {{"id", id}, {"check", 0}}); }
+  FormVars send(int id, int check = 0) const { return post("creates/sendCreate3/", {{"id", id}, {"check", check}}); }
   FormVars check(const std::string& kind, int id, std::string_view pieces) const {
     return post("createChecks/" + kind + "Check/", {{"tumesceneId", id}, {"csv", problem(pieces)}});
   }

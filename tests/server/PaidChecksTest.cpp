@@ -73,7 +73,7 @@ TEST_F(PaidChecks, WhatIsNotDecidedCostsNothing) {
   EXPECT_THAT(creator.check("tume", 1, "k51 P53 P55 G*").text("resultFugo"), HasSubstr("二歩"));
   EXPECT_THAT(creator.submit(2, kSound, kSoundLine), Holds({{"okflg", 0}}));
   EXPECT_THAT(creator.check("tume", 2, kSound), Holds({{"tumeFlg", 0}, {"remaindCoin", coins}}));
-  EXPECT_THAT(checkRow("k53 P55 G* G* G*", "05540", true), Holds({{"res", 0}}));
+  EXPECT_THAT(checkRow("k53 P55 G* G* G*", "05540", true).text("check1"), HasSubstr("判定できません"));
   EXPECT_EQ(spent(), 0);
 
   limitSearch(kDefaultNodes);

@@ -45,13 +45,16 @@ constexpr const char* kTables = R"sql(
   ) STRICT, WITHOUT ROWID;
 )sql";
 
+/// The send page's check box: the work is to be kept out of festivals.
+constexpr const char* kFestivalMark = "ALTER TABLE creations ADD COLUMN fesng INTEGER NOT NULL DEFAULT 0";
+
 /// The app shows the pre-description as it comes, so it gets no inner encoding.
 const std::string kRows = R"sql(
     SELECT number AS id, encoded(title) AS name, encoded(comment) AS comment, encoded(message) AS message,
            encoded(date_text(updated_at)) AS upymd, status AS okflg, position AS csv,
            mate_result IS NOT NULL AS tumecheck, encoded(ifnull(mate_result, '')) AS tumestr,
            ifnull(twin_found + 1, 0) AS samecheck, encoded(ifnull(twin_result, '')) AS samestr,
-           line AS answer_csv, finished AS finish_flg, hope_priority, user_reject, pre_description
+           line AS answer_csv, finished AS finish_flg, hope_priority, user_reject, pre_description, fesng
     FROM creations WHERE user_id = ? ORDER BY number DESC)sql";
 
 const FormVars kDone{{"res", 1}};
@@ -186,7 +189,7 @@ FormVars wishReturn(Request& request) { return saveWish(request, "user_reject");
 
 Feature creationFeature() {
   return {"creations",
-          {kTables},
+          {kTables, kFestivalMark},
           {
               {"creates/getCreateWorkList/*", listCreations},
               {"creates/saveCreate2/", savePosition},

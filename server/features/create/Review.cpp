@@ -24,7 +24,8 @@ std::string_view difficultyOf(int level) {
 std::string acceptance(Id workId, const Work& work) {
   return "入選です。おめでとうございます！\r作品No." + std::to_string(workId) + "として公開しました。\r" +
          std::to_string(work.plies()) + "手詰・レベル" + std::to_string(work.level) + "・難易度 " +
-         std::string(difficultyOf(work.level)) + "\r解説を書くまでは、コメントが解説になります。";
+         std::string(difficultyOf(work.level)) + "\r解説を書くまでは、コメントが解説になります。" +
+         "\r審査は済んでいるため、「投稿後の希望」は記録されるだけで、公開は変わりません。";
 }
 
 /// A free slot, or else one that a reader has filled.
@@ -77,6 +78,7 @@ FormVars sendCreation(Request& request) {
   const Creation creation = ownCreation(request, "id");
   if (creation.status != CreationStatus::Unsent) return received;
   require(creation.csv == sent.csv && creation.line == sent.line);
+  request.db.run("UPDATE creations SET fesng = ? WHERE id = ?", request.form.get("check") == "1", creation.id);
 
   if (!judgement.isSound()) {
     sendBack(request, creation, judgement.reason);

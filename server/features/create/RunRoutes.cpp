@@ -125,7 +125,11 @@ FormVars checkRow(Request& request) {
 
   const auto mates = request.whileOthersRun([&] { return matesAfter(checked, replies, request.searchNodes); });
   const bool escapes = std::ranges::count(mates, false) > 0;
-  if (!escapes && mates.size() < replies.size()) return {{"res", 0}};
+  if (!escapes && mates.size() < replies.size()) {
+    // Asking again would end the same way, so this is the row's result. It costs nothing.
+    return {
+        {"res", 1}, {"count", 1}, {"check1", percentEncode("判定できません")}, {"remaindCoin", userOf(request).coins}};
+  }
 
   payOnce(request);
   FormVars reply{{"res", 1}, {"count", mates.size()}, {"remaindCoin", userOf(request).coins}};
