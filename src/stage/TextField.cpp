@@ -66,10 +66,18 @@ void TextField::paintText(Picture& picture, const std::string& text, Rect area) 
 ScrollText::ScrollText(Seat seat, const TextStyle& style, std::string_view text)
     : TextField(seat, style.wraps() ? style : style.wrapped(), text) {
   passive = false;
-  onScroll([this](double distance) {
-    offset_ = std::clamp(offset_ + distance, 0.0, std::max(0.0, contentHeight() - box().h));
-    redraw();
-  });
+  onScroll([this](double distance) { scrollTo(offset_ + distance); });
+}
+
+void ScrollText::update(std::string_view text) {
+  const double place = offset_;
+  setText(text);
+  scrollTo(place);
+}
+
+void ScrollText::scrollTo(double offset) {
+  offset_ = std::clamp(offset, 0.0, std::max(0.0, contentHeight() - box().h));
+  redraw();
 }
 
 Rect ScrollText::textArea() const { return {0, 0, box().w - kScrollBarRoom, box().h}; }

@@ -43,9 +43,13 @@ class ScrollText : public TextField {
  public:
   ScrollText(Seat seat, const TextStyle& style, std::string_view text = {});
 
+  /// A new text starts at its top. This one is a later state of the same text, and keeps the reader's place.
+  void update(std::string_view text);
+
  private:
   void paint(Picture& picture) const override;
   void textChanged() override { offset_ = 0; }
+  void scrollTo(double offset);
   Rect textArea() const;
   double contentHeight() const;
 
