@@ -2,6 +2,7 @@
 
 #include "SakuiScreenTest.h"
 #include "comshogi/Boards.h"
+#include "stage/Picture.h"
 
 namespace solvane {
 namespace {
@@ -100,6 +101,18 @@ TEST_F(CheckList, AFailedRowIsRetriedAloneAndARunNeedsTenCoins) {
   EXPECT_EQ(runButton(), 2);
   run();
   EXPECT_TRUE(pending().empty());
+}
+
+TEST_F(CheckList, AResultLeavesALongListWhereItWasScrolledTo) {
+  openSakui("k55 R* B*");
+  choose("BtnSakuiChecklistMc");
+  name(std::vector<std::string>(30, "▲５四飛"));
+  run();
+  Clip& list = driver().find("sakui_mc.checkListTxt");
+  stage().wheel(list.drawnBounds().center(), 120);
+  answer({"0"});
+  EXPECT_THAT(rows(), testing::HasSubstr("不詰"));
+  EXPECT_EQ(std::get<Picture::Text>(list.picture()->items().front().shape).scroll, 120);
 }
 
 TEST_F(CheckList, ACheckThatMatesAtOnceCostsNoRequest) {

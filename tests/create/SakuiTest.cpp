@@ -29,7 +29,7 @@ TEST_F(Sakui, ASolutionIsPlayedForBothSidesAndRegistered) {
 
   push("btn_sakui_setting_mc");
   shot("sakui-menu");
-  step(-1);
+  EXPECT_FALSE(canPress("sakui_mc.btn_play_back_mc"));
   push("BtnSakuiFinishMc");
   reply(kRegist, {{"error", 2}, {"res", 1}, {"finish_flg", 1}});
   EXPECT_EQ(frameOf("sakui_mc"), 2);
@@ -136,10 +136,13 @@ TEST_F(Sakui, SteppingBackKeepsTheLineUntilANewMoveCutsIt) {
   EXPECT_EQ(state("btn_play_next_mc"), 2);
 
   choose("BtnSakuiBackMc");
+  EXPECT_TRUE(paints("未完成として保存"));
   const FormVars fields = reply(kRegist, {{"res", 1}, {"finish_flg", 0}});
   EXPECT_EQ(fields.get("answer_csv"), "05530_52410_");
   EXPECT_EQ(fields.get("finish_flg"), "0");
   EXPECT_EQ(frameOf("sakui_mc"), 2);
+  EXPECT_FALSE(paints("未完成として保存"));
+  shot("sakui-menu-saved");
   choose("BtnSakuiBackMc");
   EXPECT_EQ(frameOf("sakui_mc"), 1);
   EXPECT_TRUE(pending().empty());

@@ -141,10 +141,13 @@ void SakuiMc::onSakuiFinish() {
   sakui_setting_mc.unDisplay();
 }
 
+bool SakuiMc::hasLineToSave() const {
+  return progress > 0 && manager().getAnsProHandString2() != create_.createDetailData.answer_csv;
+}
+
 void SakuiMc::onSakuiBack() {
   answerCsv = manager().getAnsProHandString2();
-  if (answerCsv.empty() || answerCsv == create_.createDetailData.answer_csv) return leave();
-  registSakui(FLG_OFF);
+  hasLineToSave() ? registSakui(FLG_OFF) : leave();
 }
 
 void SakuiMc::onSakuiPlainBack() { leave(); }
@@ -160,6 +163,7 @@ void SakuiMc::registSakui(const std::string& finishFlg) {
     if (!create_.showsDetailOf(id)) return;
     root().effect_mc.doSave();
     create_.tellDetailControls();
+    sakui_setting_mc.tellBackButton();
     if (finished == FLG_ON && visit == visit_) leave();
   };
   channels_.idle().request(

@@ -71,6 +71,8 @@ class SakuiMc : public Screen {
 
   void onSakuiSetting();
   void onSakuiFinish();
+  /// The moves up to the ply shown are a line, and not the stored one.
+  bool hasLineToSave() const;
   void onSakuiBack();
   void onSakuiPlainBack();
   void registSakui(const std::string& finishFlg);

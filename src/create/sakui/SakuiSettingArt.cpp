@@ -12,23 +12,25 @@ using art::Icon;
 /// The title band stays free, for the button that closes the menu.
 constexpr Rect kCovered{0, art::kScreenBand.y, kStageRect.w, art::kModalArea.bottom() - art::kScreenBand.y};
 
+/// They do nothing while the menu is open, and are veiled.
+constexpr Rect kStepButtons{0, art::kTitleBand.y, 320, art::kTitleBand.h - 1};
+
 // The menu page
 
-constexpr Rect kMenuPanel{28, 168, 424, 452};
+constexpr Rect kMenuPanel{28, 190, 424, 424};
 
-constexpr Rect menuItem(int index) { return {48, 224.0 + index * 96, 384, 50}; }
+constexpr Rect menuItem(int index) { return {48, 246.0 + index * 90, 384, 50}; }
+
+void drawNote(Picture& picture, Rect item, std::string_view note) {
+  picture.text(note, {item.x, item.bottom() + 2, item.w, 24}, art::kNote.centered().shrunk());
+}
 
 void drawMenuPage(Picture& picture) {
   art::drawScrim(picture, kCovered);
   art::drawPanel(picture, kMenuPanel, "作意手順のメニュー");
-  int index = 0;
-  for (const char* note :
-       {"表示している手までを、作意手順として登録します。", "攻方の番のときに、王手を並べて余詰を調べます。",
-        "表示している手までを、未完成の手順として保存します。\r変更がなければ、作品の画面に戻ります。",
-        "入力した手は捨てて、作品の画面に戻ります。"}) {
-    const Rect item = menuItem(index++);
-    picture.text(note, {item.x, item.bottom() + 3, item.w, 42}, art::kNote.sized(14).centered().wrapped().spaced(1.3));
-  }
+  drawNote(picture, menuItem(0), "表示している手までを、作意手順として登録します。");
+  drawNote(picture, menuItem(1), "攻方の番のときに、王手を並べて余詰を調べます。");
+  drawNote(picture, menuItem(3), "入力した手は捨てて、作品の画面に戻ります。");
 }
 
 struct BtnSakuiFinishMc : Button {
@@ -42,8 +44,14 @@ struct BtnSakuiChecklistMc : Button {
 };
 
 struct BtnSakuiBackMc : Button {
-  BtnSakuiBackMc(Seat seat, SakuiSettingMc& menu)
-      : Button(seat, art::secondary("途中まで保存・戻る"), [&menu] { menu.onSakuiBack(); }) {}
+  BtnSakuiBackMc(Seat seat, SakuiSettingMc& menu) : Button(seat, draw, [&menu] { menu.onSakuiBack(); }) {}
+
+  static void draw(Picture& picture, Rect area, int frame) {
+    const bool saves = frame == SakuiSettingMc::Saves;
+    art::drawButton(picture, area, art::secondary(saves ? "ここまでを未完成として保存" : "作品の画面に戻る"));
+    drawNote(picture, area,
+             saves ? "保存済みの手順は、表示している手までに変わります。" : "保存済みの手順は、そのまま残ります。");
+  }
 };
 
 struct BtnSakuiPlainBackMc : Button {
@@ -101,16 +109,16 @@ class ConfirmCheckReloadMc : public ConfirmDialog {
 };
 
 void drawPage(Picture& picture, Rect, int frame) {
+  if (frame != SakuiSettingMc::Hidden) picture.rect(kStepButtons, art::kCard.faded(0.6));
   if (frame == SakuiSettingMc::Menu) drawMenuPage(picture);
   if (frame == SakuiSettingMc::CheckList) drawListPage(picture);
 }
 
 /// Gives the list's text, and adds the buttons that the menu need not know by name.
-TextField& addPages(SakuiSettingMc& menu) {
+ScrollText& addPages(SakuiSettingMc& menu) {
   const Frames first{SakuiSettingMc::Menu};
   menu.add<BtnSakuiFinishMc>({"btn_sakui_finish_mc", menuItem(0), first}, menu);
   menu.add<BtnSakuiChecklistMc>({"btn_sakui_checklist_mc", menuItem(1), first}, menu);
-  menu.add<BtnSakuiBackMc>({"btn_sakui_back_mc", menuItem(2), first}, menu);
   menu.add<BtnSakuiPlainBackMc>({"btn_sakui_plain_back_mc", menuItem(3), first}, menu);
   menu.add<BtnCloseMc>({"btn_close_mc", art::closeBoxOf(kMenuPanel), first}, menu);
 
@@ -126,6 +134,7 @@ TextField& addPages(SakuiSettingMc& menu) {
 SakuiSettingMc::SakuiSettingMc(Seat seat, SakuiMc& screen)
     : Screen(seat, drawPage),
       checkListTxt(addPages(*this)),
+      btn_sakui_back_mc(add<BtnSakuiBackMc>({"btn_sakui_back_mc", menuItem(2), {Menu}}, *this)),
       coinTxt(add<TextField>({"coinTxt", kCoins, {CheckList}}, art::kNote.right()).affix("詰コイン ", " 枚")),
       btn_tumecheck_mc(add<BtnTumeCheckMc>({"btn_tumecheck_mc", kRunButton, {CheckList}}, *this)),
       confirm_check_reloard_mc(add<ConfirmCheckReloadMc>({"confirm_check_reloard_mc", kStageRect, {CheckList}}, *this)),

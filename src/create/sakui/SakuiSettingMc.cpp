@@ -31,6 +31,7 @@ void SakuiSettingMc::display() {
   csv = screen_.shogiban_sakui_mc.answerMgr.csv;
   cache.read(SolvaneUtil::getSakuiInfo(store()));
   showScreen(Menu);
+  tellBackButton();
   screen_.btn_sakui_setting_mc.show(MenuOpen);
   if (checkListDisplayFlg && cache.isListed(csv)) onSakuiChecklist();
 }
@@ -41,6 +42,8 @@ void SakuiSettingMc::unDisplay() {
   screen_.btn_sakui_setting_mc.show(MenuClosed);
   stopIndicator();
 }
+
+void SakuiSettingMc::tellBackButton() { btn_sakui_back_mc.show(screen_.hasLineToSave() ? Saves : Leaves); }
 
 void SakuiSettingMc::stopIndicator() { root().login_mc.loading_mc2.show(OrvoConst::LOADING_STOP); }
 
@@ -66,6 +69,7 @@ void SakuiSettingMc::onSakuiChecklist() {
   if (!cache.isListed(csv)) return buildList();
   show(CheckList);
   checkListDisplayFlg = true;
+  checkListTxt.hint("この局面に、攻方の王手はありません。").setText("");
   displayText();
   exeButton();
 }
@@ -77,7 +81,7 @@ void SakuiSettingMc::onCheckReloadYes() {
 
 void SakuiSettingMc::buildList() {
   cache.reset(csv);
-  checkListTxt.setText("");
+  checkListTxt.hint("届かないときは「再取得」を押してください。").setText("");
   if (screen_.shogiban_sakui_mc.answerMgr.turnCode == ShogiConst::TURN_CODE_GOTE) return unDisplay();
   const std::vector<std::string> checks = checksOf(csv);
   if (checks.empty()) return unDisplay();
@@ -121,7 +125,7 @@ void SakuiSettingMc::displayText() {
 void SakuiSettingMc::showRows(std::size_t count) {
   std::string text;
   for (std::size_t row = 0; row < count; ++row) text += rowText(cache.name(csv, row), cache.result(csv, row));
-  checkListTxt.setText(text);
+  checkListTxt.update(text);
 }
 
 }  // namespace solvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/Button.h"
 #include "create/ChannelPool.h"
 #include "create/sakui/CheckListCache.h"
 #include "shell/common/Screen.h"
@@ -15,6 +16,7 @@ class SakuiSettingMc : public Screen {
  public:
   enum Page { Menu = 2, CheckList = 3 };
   enum RunButton { Start = 1, Unavailable = 2, Continue = 3 };
+  enum BackButton { Leaves = 1, Saves = 2 };
 
   SakuiSettingMc(Seat seat, SakuiMc& screen);
 
@@ -31,7 +33,8 @@ class SakuiSettingMc : public Screen {
   std::string checkCsv;
   std::string xyxyns;
 
-  TextField& checkListTxt;
+  ScrollText& checkListTxt;
+  art::Button& btn_sakui_back_mc;
   TextField& coinTxt;
   Clip& btn_tumecheck_mc;
   Popup& confirm_check_reloard_mc;
@@ -49,6 +52,8 @@ class SakuiSettingMc : public Screen {
   void onCheckReload() { confirm_check_reloard_mc.display(); }
   void onCheckReloadYes();
   void displayText();
+  /// The back item either saves or leaves, and says which.
+  void tellBackButton();
 
   // The run (SakuiSettingRun.cpp).
 
