@@ -120,8 +120,6 @@ struct BtnCreateProgressMc : MarkedButton {
 void drawDetail(Picture& picture) {
   art::drawCard(picture, kHeadline);
   art::drawCard(picture, kBoardCard);
-  picture.text("局面を変えて保存すると、作意手順とチェックの結果は消えます。", sideButton(312, 64).inset(2, 0),
-               art::kCaption.wrapped().spaced(1.4));
   art::drawHeading(picture, sideButton(472, 28), "投稿後の希望");
 }
 
@@ -206,6 +204,8 @@ CreateMc::CreateMc(Seat seat)
       btn_intro_create_mc(add<BtnIntroCreateMc>({"btn_intro_create_mc", kIntroButton, {List}}, *this)),
       idTxt(add<TextField>({"idTxt", {28, 140, 120, 54}, {Detail}}, art::kTitle.shrunk()).affix("No.")),
       guideTxt(add<TextField>({"guideTxt", kGuide, {Detail}}, art::kNote.centered().shrunk())),
+      editNoteTxt(add<TextField>({"editNoteTxt", sideButton(312, 64).inset(2, 0), {Detail}},
+                                 art::kCaption.wrapped().spaced(1.4))),
       create_detail_status_mc(
           add<CreateDetailStatusMc>({"create_detail_status_mc", {313, 145, 150, 44}, {Detail}}, *this)),
       fesng_mc(add<FesngMc>({"fesng_mc", {180, 154, 124, 26}, {Detail}})),

@@ -64,6 +64,11 @@ void CreateMc::changeCreation(const std::string& id, const Change& change) {
   const auto isThatOne = [&id](const CreationRecord& record) { return record.id == id; };
   if (CreationRecord* row = createData.find(isThatOne)) change(*row);
   if (isThatOne(createDetailData)) change(createDetailData);
+
+  if (!loader.isLoading()) return;
+  loader.cancel();
+  loadingFlg = false;
+  if (currentFrame() == List) getCreateListFacade();
 }
 
 bool CreateMc::showsDetailOf(const std::string& id) const {

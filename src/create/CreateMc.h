@@ -70,6 +70,7 @@ class CreateMc : public PagedScreen {
 
   TextField& idTxt;
   TextField& guideTxt;
+  TextField& editNoteTxt;
   CreateDetailStatusMc& create_detail_status_mc;
   Clip& fesng_mc;
   Clip& btn_create_title_edit_mc;
@@ -110,7 +111,8 @@ class CreateMc : public PagedScreen {
   void onBtnCreateDetailBack();
 
   /// Changes that creation's cache row, and the open record if it is that one. A reply passes the id that its request
-  /// carried, because another creation may be open by then.
+  /// carried, because another creation may be open by then. A list reply that is still out is not heard, as it may be
+  /// older.
   void changeCreation(const std::string& id, const Change& change);
   bool showsDetailOf(const std::string& id) const;
   /// Writes the creator's solution into that creation, unless it has got another position meanwhile.
@@ -186,6 +188,8 @@ class CreateMc : public PagedScreen {
   bool canTurn(int step) const override { return !loadingFlg && PagedScreen::canTurn(step); }
   void turn(int step) override;
   void forgetList();
+  /// Fetches the list again: now if it shows, else on the way back to it.
+  void renewList();
   void receiveList(const FormVars& reply, int askedPage);
 
   /// Closes and blanks all that belongs to the open creation, so that none of it is saved under the next.
@@ -193,22 +197,29 @@ class CreateMc : public PagedScreen {
   /// True if the page is to be opened, false if the press has closed the panel.
   bool togglePage(int panelFrame);
 
-  void requestChange(Request request);
+  void requestChange(Request request) { requestChange(std::move(request), changes_.idle()); }
+  void requestChange(Request request, OrvoConnector& channel);
   void saveText(std::string CreationTexts::*text, const TextField& entry);
   void savePreTags();
   void requestWish(const Wish& wish, int check);
   /// Redraws the list or that creation's detail, whichever shows; true if it is the detail.
   bool tellChangeOf(const std::string& id);
   void closePanel();
+  /// For a reply that may come while the author is writing something else.
+  void closeIdlePanel();
 
   void startNewCreation();
   void openEditor(std::string_view title);
   void savePosition(const std::string& csv);
   void tellPositionSaved(const std::string& csv);
-  void noteLateNewCreation(const std::string& id);
+  void tellLatePosition(const std::string& id);
 
   OrvoConnector loader{*this};
+  /// Of two position saves only the later one counts, so they share a channel.
+  OrvoConnector positionLoader_{*this};
   ChannelPool changes_{*this};
+  /// The last position save was that of a new creation. While it is out, a list reply may or may not count that one.
+  bool savingNew_ = false;
   /// By creation: the texts of a save that is still out, on which the next save must build.
   std::map<std::string, CreationTexts> textsOnTheWay_;
   /// The server may hold a change that the cache lacks.

@@ -100,6 +100,41 @@ TEST_F(CreateDetailTest, ASecondSaveDoesNotUndoOneThatIsStillOut) {
   EXPECT_EQ(second.text("comment"), "新しいコメント");
 }
 
+TEST_F(CreateDetailTest, AReplyThatWasOvertakenPutsNoOldTextBack) {
+  openDetail();
+  saveTitle("新しい題名");
+  hit("create_title_edit_mc.BtnCloseMc");
+  hit("btn_create_comment_mc");
+  type("create_mc.commentTxt", "新しいコメント");
+  hit("BtnCreateCommentMc");
+  replyLatest(kSaveTexts, {});
+  reply(kSaveTexts, {});
+
+  saveTitle("三つ目の題名");
+  EXPECT_EQ(sent(kSaveTexts).text("comment"), "新しいコメント");
+
+  hit("create_list_back_mc");
+  hit("btn_reload_create_mc");
+  reply(kSaveTexts, {});
+  reply(kList, listOf({{}}, 1));
+  reply(kList, listOf({{{"name", percentEncode("三つ目の題名")}}}, 1));
+  EXPECT_EQ(textOf("unit1.nameTxt"), "三つ目の題名");
+}
+
+TEST_F(CreateDetailTest, ASlowSendLeavesTypingAloneAndFreesItsSlot) {
+  openList({{}}, {{"nosend", 25}});
+  hit("unit1");
+  hit("btn_create_send_mc");
+  hit("create_title_edit_mc.yes");
+  hit("btn_create_comment_mc");
+  reply("creates/sendCreate3/", {});
+  EXPECT_EQ(panelPage(), 3);
+
+  hit("create_list_back_mc");
+  reply(kList, listOf({{{"okflg", 2}}}, 1));
+  EXPECT_EQ(frameOf("btn_new_create_mc"), 1);
+}
+
 TEST_F(CreateDetailTest, NothingOfOneCreationReachesAnother) {
   openDetail();
   hit("btn_create_send_mc");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "Composing.h"
 #include "harness/AppTest.h"
 #include "shell/Solvane.h"
@@ -53,6 +55,12 @@ class CreateScreenTest : public AppTest {
   void switchTo(const std::string& row) {
     hit("create_list_back_mc");
     hit(row);
+  }
+
+  /// Answers the newest request, ahead of those sent before it.
+  void replyLatest(std::string_view path, const FormVars& vars) {
+    std::ranges::rotate(http.out, std::prev(http.out.end()));
+    reply(path, vars);
   }
 
   // Paths below the creation screen.

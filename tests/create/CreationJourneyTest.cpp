@@ -114,6 +114,7 @@ class CreationJourneyTest : public JourneyTest {
 TEST_F(CreationJourneyTest, AWorkGoesFromAnEmptyBoardToAnotherPlayer) {
   const int coins = creator.coins();
   enter();
+  root().configDesignCode = 2;
   compose(twoGolds(4));
   registerSolution(twoGolds(4));
 

@@ -1,4 +1,5 @@
 #include "CreateScreenTest.h"
+#include "create/CreateMc.h"
 
 namespace solvane {
 namespace {
@@ -156,6 +157,31 @@ TEST_F(PositionEditorTest, ALateReplyLeavesAnotherCreationAlone) {
   EXPECT_EQ(frameOf("btn_create_progress"), 1);
 }
 
+TEST_F(PositionEditorTest, ALateSaveEndsASolutionForTheOldPositionButNotATypedText) {
+  for (const bool typing : {true, false}) {
+    startEditing();
+    move(1, editorSquare(4, 3));
+    save();
+    switchTo("unit1");
+    hit(typing ? "btn_create_comment_mc" : "btn_create_progress");
+    reply(kSavePosition, {{"res", 1}});
+    EXPECT_EQ(frameOf("sakui_mc"), 1);
+    EXPECT_EQ(panelPage(), typing ? 3 : 1);
+    EXPECT_EQ(frameOf("btn_create_progress"), 1);
+  }
+}
+
+TEST_F(PositionEditorTest, OfTwoSavesOnlyTheLaterIsHeard) {
+  startEditing();
+  move(1, editorSquare(4, 3));
+  save();
+  move(1, editorSquare(3, 3));
+  save();
+  replyLatest(kSavePosition, {{"res", 1}});
+  reply(kSavePosition, {{"res", 1}});
+  EXPECT_EQ(root().create_mc.createDetailData.csv, positionWith({{1, "3301"}, {31, "0001"}}));
+}
+
 TEST_F(PositionEditorTest, ANewCreationWhoseReplyIsLostOrLateIsNotOverwrittenByTheNext) {
   for (const bool lost : {true, false}) {
     startNew();
@@ -163,9 +189,14 @@ TEST_F(PositionEditorTest, ANewCreationWhoseReplyIsLostOrLateIsNotOverwrittenByT
     save();
     if (lost) fail(kSavePosition);
     hit("create_list_back_mc");
-    reply(kList, lost ? listOf({{}, {}, {}}, 3) : listOf({{}, {}}, 2));
+    if (!lost) {
+      reply(kList, listOf({{}, {}}, 2));
+      hit("btn_new_create_mc");
+      EXPECT_EQ(view(), 2) << "this count lacks the creation that is on its way";
+      reply(kSavePosition, {{"res", 1}});
+    }
+    reply(kList, listOf({{}, {}, {}}, 3));
     hit("btn_new_create_mc");
-    if (!lost) reply(kSavePosition, {{"res", 1}});
     move(1, editorSquare(1, 3));
     EXPECT_EQ(save().get("id"), "4");
   }

@@ -67,6 +67,8 @@ void CreateMc::tellDetailControls() {
   const bool unsent = record.status() == CreationRecord::Unsent;
   idTxt.setText(record.id);
   guideTxt.setText(guideFor(record));
+  editNoteTxt.setText(unsent ? "局面を変えて保存すると、作意手順とチェックの結果は消えます。"
+                             : "投稿した作品の局面は、編集できません。");
   create_detail_status_mc.tell(record.status());
   btn_create_send_mc.show(isAbleBtnCreateSend() ? Button::Enabled : Button::Disabled);
   if (isPreDescription()) btn_create_send_mc.show(BtnCreateSendMc::kPreDescription);

@@ -30,7 +30,7 @@ struct CreateMc::Wish {
   int effectOff;
 };
 
-void CreateMc::requestChange(Request request) {
+void CreateMc::requestChange(Request request, OrvoConnector& channel) {
   request.fields.set("id", createDetailData.id);
   request.loadingFlg = &loadingFlg;
   request.route = CONNECT_ERROR_CREATELIST;
@@ -39,12 +39,16 @@ void CreateMc::requestChange(Request request) {
     listInDoubt_ = true;
     if (also) also();
   };
-  changes_.idle().request(std::move(request));
+  channel.request(std::move(request));
 }
 
 void CreateMc::closePanel() {
   editFlg = false;
   create_title_edit_mc.show(EDIT_NOTHING);
+}
+
+void CreateMc::closeIdlePanel() {
+  if (!create_title_edit_mc.isEditing()) closePanel();
 }
 
 void CreateMc::onBtnCreateTitle() {
@@ -74,17 +78,22 @@ void CreateMc::saveText(std::string CreationTexts::*text, const TextField& entry
   fields.setText("comment", texts.comment);
   fields.setText("pre_description", texts.pre_description);
 
-  const Action settle = [this, id, texts] {
-    std::erase_if(textsOnTheWay_, [&](const auto& held) { return held.first == id && held.second == texts; });
+  // Gives false when a later save has been sent.
+  const auto settle = [this, id, texts] {
+    return std::erase_if(textsOnTheWay_, [&](const auto& held) { return held.first == id && held.second == texts; }) >
+           0;
   };
   const ReplyHandler onSaved = [this, id, texts, text, &entry, settle](const FormVars&) {
-    settle();
-    changeCreation(id, [&](CreationTexts& record) { record = texts; });
+    // The reply to an earlier save can come last, and must not put the other texts back.
+    changeCreation(id, [&, latest = settle()](CreationTexts& record) {
+      record.*text = texts.*text;
+      if (latest) record = texts;
+    });
     if (!tellChangeOf(id)) return;
     // What has been typed since the save stays on its page.
     if (entry.isOnStage() && entry.text() == texts.*text) closePanel();
     root().effect_mc.doSave();
-    root().title_bar_mc.titleTxt.setText(texts.name);
+    root().title_bar_mc.titleTxt.setText(createDetailData.name);
   };
   requestChange({.path = URL_SAVE_DETAIL,
                  .fields = fields,
@@ -117,8 +126,10 @@ void CreateMc::sendCreate(int check) {
       record.setStatus(CreationRecord::Sent);
       record.hope_priority = record.user_reject = FLG_OFF;
     });
+    // The send may have freed a slot, which the list would go on offering for coins.
+    if (nosendWorkCount >= ableCount()) renewList();
     if (!tellChangeOf(id)) return;
-    closePanel();
+    closeIdlePanel();
     root().effect_mc.doSend();
     root().displayAneAd2();
   };
@@ -129,7 +140,7 @@ void CreateMc::okCreate() {
   const ReplyHandler onAcknowledged = [this, id = createDetailData.id](const FormVars&) {
     changeCreation(id, [](CreationRecord& record) { record.setStatus(CreationRecord::Acknowledged); });
     if (!tellChangeOf(id)) return;
-    closePanel();
+    closeIdlePanel();
     root().effect_mc.doOk();
   };
   requestChange({.path = URL_OK_CREATE, .onReply = onAcknowledged, .onError = showUnlessQuiet(root())});

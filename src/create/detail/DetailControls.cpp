@@ -2,6 +2,7 @@
 
 #include "art/Panels.h"
 #include "create/CreateMc.h"
+#include "create/list/CreateUnitMc.h"
 
 namespace solvane {
 namespace {
@@ -10,21 +11,16 @@ using art::Icon;
 using State = art::ButtonLook::State;
 
 void drawStatus(Picture& picture, Rect box, int frame) {
-  const int status = frame - 1;
+  const auto status = static_cast<CreationRecord::Status>(frame - 1);
   if (status == CreationRecord::Accepted) return art::drawButton(picture, box, art::primary("入選を確認", Icon::Check));
-
-  const Rect chip{box.right() - 108, 8, 100, box.h - 16};
-  const bool unsent = status == CreationRecord::Unsent;
-  const bool sent = status == CreationRecord::Sent;
-  art::drawChip(picture, chip, unsent ? art::kSoft : sent ? art::kIndigo : art::kGreen);
-  picture.text(unsent ? "未投稿" : sent ? "審査中" : "入選", chip, art::kChipText.sized(15));
+  drawStatusBadge(picture, {box.right() - 108, 8, 100, box.h - 16}, status, art::kChipText.sized(15));
 }
 
 void drawFestivalBadge(Picture& picture, Rect box, int frame) {
   if (frame == FesngMc::NoBadge) return;
   const Color color = frame == FesngMc::Code ? art::kVermilion : art::kSoft;
   picture.outline(box, color, box.h / 2, 1.2);
-  picture.text(frame == FesngMc::Code ? "イベント出題作" : "イベント対象外", box.inset(8, 0), art::kChipText.in(color));
+  picture.text(frame == FesngMc::Code ? "Ralvent 出題作" : "Ralvent 対象外", box.inset(8, 0), art::kChipText.in(color));
 }
 
 void drawSendButton(Picture& picture, Rect box, int frame) {

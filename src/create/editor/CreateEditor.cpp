@@ -1,6 +1,7 @@
 #include "create/CreateMc.h"
 #include "create/editor/CreatePieces.h"
 #include "create/editor/ShogibanCreateMc.h"
+#include "create/sakui/SakuiMc.h"
 #include "shell/Solvane.h"
 #include "shell/board/PieceSet.h"
 
@@ -40,18 +41,17 @@ void CreateMc::onBtnCreateSave() {
 }
 
 void CreateMc::savePosition(const std::string& csv) {
-  const ReplyHandler onReply = [this, csv, id = createDetailData.id, isNew = newFlg,
-                                visit = visit_](const FormVars& reply) {
+  const ReplyHandler onReply = [this, csv, id = createDetailData.id, visit = visit_](const FormVars& reply) {
     if (reply.get("res") != FLG_ON) return;
-    if (isNew && visit != visit_) return noteLateNewCreation(id);
     changeCreation(id, [&](CreationRecord& record) { record.replacePosition(csv); });
     if (visit == visit_) return tellPositionSaved(csv);
-    if (showsDetailOf(id)) displayDetail(unitId);
-    if (currentFrame() == Editor && createDetailData.id == id) beforeCsv = csv;
+    savingNew_ ? renewList() : tellLatePosition(id);
   };
-  // The id may be taken from now on, whether or not the reply comes.
-  if (newFlg) listInDoubt_ = true;
-  requestChange({.path = URL_SAVE_CREATE2, .fields = {{"csv", csv}}, .showsError = true, .onReply = onReply});
+  // A new creation's id may be taken from now on, and the reply to a save that this one replaces is never heard.
+  if (newFlg || positionLoader_.isLoading()) listInDoubt_ = true;
+  savingNew_ = newFlg;
+  requestChange({.path = URL_SAVE_CREATE2, .fields = {{"csv", csv}}, .showsError = true, .onReply = onReply},
+                positionLoader_);
 }
 
 void CreateMc::tellPositionSaved(const std::string& csv) {
@@ -61,11 +61,13 @@ void CreateMc::tellPositionSaved(const std::string& csv) {
   newFlg ? displayCreateListInit() : displayDetail(unitId);
 }
 
-void CreateMc::noteLateNewCreation(const std::string& id) {
-  listInDoubt_ = true;
-  if (currentFrame() == List) onBtnReloadCreate();
-  // Another new creation may have been started on a count that did not include this one yet.
-  if (newFlg && createDetailData.id == id) createDetailData.id = std::to_string(Number(id).intOr(0) + 1);
+/// The author has left the editor without waiting, and may be at the same creation again.
+void CreateMc::tellLatePosition(const std::string& id) {
+  if (createDetailData.id == id) beforeCsv = createDetailData.csv;
+  if (!showsDetailOf(id)) return;
+  sakui_mc.unDisplay();
+  closeIdlePanel();
+  tellDetailDisplay();
 }
 
 void CreateMc::setDefaultKomaForCreate(std::string_view csv) {
@@ -76,6 +78,7 @@ void CreateMc::setDefaultKomaForCreate(std::string_view csv) {
 
 void CreateMc::setDefaultKomaForDetail(std::string_view csv) {
   formatPos();
+  for (KomaAllForCreateDetailMc& piece : kma) piece.hoseiFlg = true;
   layOut(kma, csv);
   tellMochigoma();
 }

@@ -28,8 +28,13 @@ KomaAllForCreateMc::KomaAllForCreateMc(Seat seat, CreateMc& screen) : CreatePiec
 }
 
 KomaAllForCreateDetailMc::KomaAllForCreateDetailMc(Seat seat, CreateMc& screen)
-    : CreatePiece(seat, screen, kCreateDetailLayout) {
+    : CreatePiece(seat, screen, detailLayout(0)) {
   passive = true;
+}
+
+void KomaAllForCreateDetailMc::setLocationFromXybn(std::string_view newCode) {
+  CreatePiece::setLocationFromXybn(newCode);
+  if (hoseiFlg && !newCode.empty()) y += kDetailHosei;
 }
 
 SelectionCreateMc::SelectionCreateMc(Seat seat, CreateMc& screen) : Clip(seat) {

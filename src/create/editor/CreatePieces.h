@@ -13,11 +13,14 @@ inline constexpr BoardLayout kEditorLayout{{SolvaneConst::KOMAX_START_C, Solvane
 
 /// How far the detail's board lies below its constants.
 inline constexpr double kDetailHosei = 205;
-inline constexpr BoardLayout kCreateDetailLayout{
-    {SolvaneConst::KOMAX_START_CD, SolvaneConst::KOMAY_START_CD + kDetailHosei},
-    {SolvaneConst::KOMADX_CD, SolvaneConst::KOMADY_CD},
-    SolvaneConst::KOMADAI_SENTE_CD + kDetailHosei,
-    SolvaneConst::KOMADAI_GOTE_CD + kDetailHosei};
+
+constexpr BoardLayout detailLayout(double drop) {
+  using namespace SolvaneConst;
+  return {
+      {KOMAX_START_CD, KOMAY_START_CD + drop}, {KOMADX_CD, KOMADY_CD}, KOMADAI_SENTE_CD + drop, KOMADAI_GOTE_CD + drop};
+}
+
+inline constexpr BoardLayout kCreateDetailLayout = detailLayout(kDetailHosei);
 
 /// A piece of one of the creation screen's boards, which counts itself into the screen's hand tallies.
 class CreatePiece : public PieceClip {
@@ -38,6 +41,11 @@ class KomaAllForCreateMc : public CreatePiece {
 class KomaAllForCreateDetailMc : public CreatePiece {
  public:
   KomaAllForCreateDetailMc(Seat seat, CreateMc& screen);
+
+  /// The piece is placed `kDetailHosei` lower.
+  bool hoseiFlg = false;
+
+  void setLocationFromXybn(std::string_view newCode);
 };
 
 /// Marks the selected piece of the editor. A click on it ends the selection.

@@ -54,6 +54,7 @@ void CreateMc::receiveList(const FormVars& reply, int askedPage) {
 void CreateMc::saveGetWorkList(const FormVars& reply, int askedPage) {
   maxpage = pagesFor(reply.number("createcnt"), PER_PAGE);
   maxId = reply.number("createcnt").within(0, kMostPages * PER_PAGE);
+  if (savingNew_ && positionLoader_.isLoading()) maxId.reset();
   nosendWorkCount = reply.number("nosend").clamped(0, ConfirmCreateUpMc::kMostSlots);
   createData.ab2 = reply.number("ab2").clamped(0, ConfirmCreateUpMc::kMostSlots);
   createData.ab3 = reply.number("ab3").intOr(createData.ab3);
@@ -80,6 +81,11 @@ void CreateMc::forgetList() {
   maxId.reset();
   listInDoubt_ = false;
   btn_intro_create_mc.show(Button::Disabled);
+}
+
+void CreateMc::renewList() {
+  listInDoubt_ = true;
+  if (currentFrame() == List) onBtnReloadCreate();
 }
 
 void CreateMc::onBtnReloadCreate() {

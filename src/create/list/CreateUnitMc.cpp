@@ -9,14 +9,7 @@ namespace solvane {
 namespace {
 
 void drawStatus(Picture& picture, Rect box, int frame) {
-  struct Badge {
-    const char* word;
-    Color color;
-  };
-  constexpr Badge kBadges[]{
-      {"未投稿", art::kSoft}, {"審査中", art::kIndigo}, {"入選・未確認", art::kVermilion}, {"入選", art::kGreen}};
-  art::drawChip(picture, box, kBadges[frame - 1].color);
-  picture.text(kBadges[frame - 1].word, box.inset(6, 0), art::kChipText);
+  drawStatusBadge(picture, box, static_cast<CreationRecord::Status>(frame - 1), art::kChipText);
 }
 
 void drawRow(Picture& picture, Rect box, int frame) {
@@ -26,6 +19,14 @@ void drawRow(Picture& picture, Rect box, int frame) {
 }
 
 }  // namespace
+
+void drawStatusBadge(Picture& picture, Rect box, CreationRecord::Status status, const TextStyle& style) {
+  constexpr std::pair<const char*, Color> kBadges[]{
+      {"未投稿", art::kSoft}, {"審査中", art::kIndigo}, {"入選・未確認", art::kVermilion}, {"入選", art::kGreen}};
+  const auto& [word, color] = kBadges[status];
+  art::drawChip(picture, box, color);
+  picture.text(word, box.inset(6, 0), style);
+}
 
 CreateStatusMc::CreateStatusMc(Seat seat) : Clip(seat, drawStatus) { setLastFrame(CreationRecord::Acknowledged + 1); }
 

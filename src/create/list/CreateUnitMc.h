@@ -7,6 +7,8 @@ namespace solvane {
 
 class CreateMc;
 
+void drawStatusBadge(Picture& picture, Rect box, CreationRecord::Status status, const TextStyle& style);
+
 /// The badge of a creation's status.
 class CreateStatusMc : public Clip {
  public:

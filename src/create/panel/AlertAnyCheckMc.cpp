@@ -17,15 +17,33 @@ namespace {
 
 constexpr Rect kHeadline{26, 256, 428, 46};
 constexpr Rect kRunning{26, 396, 428, 44};
+constexpr Rect kQuestion{26, 400, 428, 72};
+constexpr Point kEmblem{240, 364};
 
-std::string nameOf(std::string_view code) { return code == CREATE_CHECK_TUME ? "詰チェック" : "同一作チェック"; }
+struct Wording {
+  const char* question;
+  int price;
+  const char* running;
+  const char* finished;
+  const char* boughtEarlier;
+};
+
+Wording wordingOf(std::string_view code) {
+  if (code == CREATE_CHECK_TUME) {
+    return {"詰チェックを行いますか？", COIN_TUMECHECK, "詰チェック中...", "詰チェックを完了しました",
+            "詰チェック済です"};
+  }
+  return {"同一作チェックを行いますか？", COIN_SAMECHECK, "同一作チェック中...", "同一作チェックを完了しました",
+          "同一作チェック済です"};
+}
 
 void drawBox(Picture& picture, Rect, int frame) {
   if (frame == AlertAnyCheckMc::Hidden) return;
   art::drawPanel(picture, sheet::kPanel);
   if (frame == AlertAnyCheckMc::Result) art::drawWell(picture, sheet::kContent);
+  if (frame == AlertAnyCheckMc::Confirming) art::drawIcon(picture, art::Icon::Coin, kEmblem, art::kGold, 44);
   if (frame != AlertAnyCheckMc::Running) return;
-  art::drawIcon(picture, art::Icon::Clock, kRunning.center() - Point{0, 54}, art::kIndigoLight, 44);
+  art::drawIcon(picture, art::Icon::Clock, kEmblem, art::kIndigoLight, 44);
   picture.text("しばらくお待ちください。", kRunning.moved(0, 40), art::kNote.centered());
 }
 
@@ -33,7 +51,7 @@ void drawBox(Picture& picture, Rect, int frame) {
 
 AlertAnyCheckMc::AlertAnyCheckMc(Seat seat, CreateMc& screen)
     : AppClip(seat, drawBox),
-      confirmTxt(add<TextField>({"confirmTxt", sheet::kContent, {Confirming}}, art::kStrong.centered().middle())),
+      confirmTxt(add<TextField>({"confirmTxt", kQuestion, {Confirming}}, art::kStrong.centered().middle())),
       underTxt(add<TextField>({"underTxt", kRunning, {Running}}, art::kTitle.centered())),
       finishTxt(add<TextField>({"finishTxt", kHeadline, {Result}}, art::kTitle.centered().shrunk())),
       resultTxt(add<ScrollText>({"resultTxt", sheet::kContent.inset(10), {Result}}, art::kBody.wrapped())),
@@ -44,15 +62,15 @@ AlertAnyCheckMc::AlertAnyCheckMc(Seat seat, CreateMc& screen)
 }
 
 std::string AlertAnyCheckMc::getConfirmTextByCheckCode(std::string_view code) {
-  const int price = code == CREATE_CHECK_TUME ? COIN_TUMECHECK : COIN_SAMECHECK;
-  return nameOf(code) + "を行いますか？\r(" + std::to_string(price) + " コイン消費します)";
+  const Wording wording = wordingOf(code);
+  return std::string(wording.question) + "\r(" + std::to_string(wording.price) + " コイン消費します)";
 }
 
-std::string AlertAnyCheckMc::getUnderTextByCheckCode(std::string_view code) { return nameOf(code) + "中..."; }
+std::string AlertAnyCheckMc::getUnderTextByCheckCode(std::string_view code) { return wordingOf(code).running; }
 
-std::string AlertAnyCheckMc::getFinishTextByCheckCode(std::string_view code) { return nameOf(code) + "を完了しました"; }
+std::string AlertAnyCheckMc::getFinishTextByCheckCode(std::string_view code) { return wordingOf(code).finished; }
 
-std::string AlertAnyCheckMc::getFinishTextByCheckCode2(std::string_view code) { return nameOf(code) + "済です"; }
+std::string AlertAnyCheckMc::getFinishTextByCheckCode2(std::string_view code) { return wordingOf(code).boughtEarlier; }
 
 void AlertAnyCheckMc::confirm(std::string_view code) {
   checkCode = code;

@@ -105,7 +105,7 @@ void drawPage(Picture& picture, Rect, int frame) {
     case EDIT_COMMENT: return page("コメント", "ねらいなどを書きます。投稿には2文字以上必要です。");
     case EDIT_MESSAGE: page("審査からのメッセージ"); return art::drawWell(picture, sheet::kContent);
     case EDIT_SEND:
-      page("この作品を投稿しますか？", "投稿すると、局面は編集できなくなります。");
+      page("この作品を投稿しますか？", "審査中と入選後は、局面を編集できません。");
       picture.text("審査からのメッセージ", {26, 342, 428, 24}, art::kCaption);
       return art::drawWell(picture, kSendMessage);
     case EDIT_ANY_CHECK:
@@ -146,7 +146,7 @@ CreateTitleEditMc::CreateTitleEditMc(Seat seat, CreateMc& screen)
           addEntry(*this, {"commentTxt", kCommentEntry, {EDIT_COMMENT}}, EntryField::Mode::Lines, kLongestComment)),
       messageTxt(add<ScrollText>({"messageTxt", {}, {EDIT_MESSAGE, EDIT_SEND}}, art::kBody.wrapped())
                      .hint("メッセージはありません。")),
-      checkbox_mc(add<CheckBoxMc>({"checkbox_mc", kCheckBox, {EDIT_SEND}}, check, "イベントでの出題は希望しない")),
+      checkbox_mc(add<CheckBoxMc>({"checkbox_mc", kCheckBox, {EDIT_SEND}}, check, "Ralvent での出題は希望しない")),
       btn_description(add<BtnMoveDescriptionMc>(
           {"btn_description", kTabs.column(0, 2, 6), {EDIT_PRE_DESCRIPTION, kTagPage}}, *this)),
       btn_tag(add<BtnMoveTagMc>({"btn_tag", kTabs.column(1, 2, 6), {EDIT_PRE_DESCRIPTION, kTagPage}}, *this)),

@@ -21,6 +21,7 @@ void CreateTitleEditMc::blank() {
   tellTags({});
   checkbox_mc.setChecked(false);
   alert_any_check_mc.onBtnClose();
+  coin_window_mc.unDisplay();
 }
 
 void CreateTitleEditMc::onBtnClose() {
@@ -44,7 +45,7 @@ void CreateTitleEditMc::displayAnyCheck() {
   coinTxt.setText(root().userRecord().get("tc"));
   btn_create_tumicheck.show(canPay(COIN_TUMECHECK) ? Offered : TooFewCoins);
   btn_create_samecheck.show(canPay(COIN_SAMECHECK) ? Offered : TooFewCoins);
-  if (record.tume_check == FLG_ON) btn_create_tumicheck.show(MateFound);
+  if (record.tume_check == FLG_ON) btn_create_tumicheck.show(MateChecked);
   if (record.same_check == CreationRecord::kTwinFound) btn_create_samecheck.show(TwinFound);
 }
 

@@ -20,7 +20,7 @@ class CreateTitleEditMc : public Screen, public TagReceiver {
   static constexpr int kTagPage = 8;
   enum Tab { DescriptionTab = 1, TagTab = 2 };
   enum TabFrame { Chosen = 1, NotChosen = 2 };
-  enum CheckButtonFrame { Offered = 1, MateFound = 2, TooFewCoins = 3, TwinFound = 4 };
+  enum CheckButtonFrame { Offered = 1, MateChecked = 2, TooFewCoins = 3, TwinFound = 4 };
 
   CreateTitleEditMc(Seat seat, CreateMc& screen);
 
