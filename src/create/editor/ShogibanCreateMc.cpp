@@ -5,6 +5,7 @@
 
 #include "art/Boards.h"
 #include "art/Panels.h"
+#include "comshogi/Codes.h"
 #include "create/CreateMc.h"
 #include "create/editor/CreatePieces.h"
 #include "create/editor/KomaRollMc.h"
@@ -58,10 +59,7 @@ void ShogibanCreateMc::startEdit(const CreationRecord& record) {
 void ShogibanCreateMc::format() { screen_.formatPos(); }
 
 void ShogibanCreateMc::tellMochigoma() {
-  sentePos = gotePos = {};
-  for (const KomaAllForCreateMc& piece : screen_.kca) {
-    if (piece.code().inHand()) countHandPiece(piece.komaKindNumber, piece.xybn, sentePos, gotePos);
-  }
+  countHands(screen_.kca, sentePos, gotePos);
   screen_.editor_counts_mc.tell(sentePos);
 }
 
@@ -73,9 +71,7 @@ int ShogibanCreateMc::getClickY(double tapY) {
   return static_cast<int>(std::floor((tapY - BAN_START_Y_C) / KOMADY_C)) + 1;
 }
 
-bool ShogibanCreateMc::isBanjo(int file, int rank) {
-  return file >= 1 && file <= kBoardSide && rank >= 1 && rank <= kBoardSide;
-}
+bool ShogibanCreateMc::isBanjo(int file, int rank) { return isSquare(file, rank); }
 
 const KomaAllForCreateMc* ShogibanCreateMc::getKoma(int file, int rank) const {
   return pieceAt(screen_.kca, file, rank);

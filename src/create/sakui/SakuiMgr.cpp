@@ -8,7 +8,6 @@
 #include "create/sakui/SakuiPieces.h"
 #include "create/sakui/ShogibanSakuiMc.h"
 #include "shell/Solvane.h"
-#include "shell/SolvaneUtil.h"
 #include "shell/board/PieceSet.h"
 
 namespace solvane {
@@ -19,7 +18,6 @@ constexpr double kGridRight = SolvaneConst::BAN_START_X - 15 + SolvaneConst::KOM
 constexpr double kGridTop = SolvaneConst::BAN_START_Y + 40;
 constexpr Point kGridPitch{SolvaneConst::KOMADX_CS, SolvaneConst::KOMADY_CS + 0.1};
 
-constexpr int kZoneRanks = 3;
 constexpr int kMiddleRank = 5;
 constexpr int kDefendersKing = ShogiConst::KOMA_NUMBER_ST_GYOKU;
 
@@ -94,20 +92,13 @@ void SakuiMgr::placeKoma(int file, int rank) {
   tellMochigoma();
   naruFlg = false;
 
-  if (!isPromotable()) {
+  if (!mayPromote(selectionXybn, selectionKomaKindNumber, rank)) {
     placeKomaAfter();
   } else if (selectionKoma->isNotProgress(rank)) {
     shogibanMc->onBtnNari();
   } else {
     screen_.nari_alert_mc.display(rank < kMiddleRank);
   }
-}
-
-bool SakuiMgr::isPromotable() const {
-  const PieceCode origin = PieceCode::of(selectionXybn);
-  if (origin.inHand() || origin.promoted || !SolvaneUtil::isNarikomaKind(selectionKomaKindNumber)) return false;
-  const auto inZone = [this](int rank) { return tebanFlg ? rank <= kZoneRanks : rank > kBoardSide - kZoneRanks; };
-  return inZone(origin.rank) || inZone(selectionY);
 }
 
 void SakuiMgr::nari() {
@@ -202,10 +193,7 @@ std::string SakuiMgr::getAnsProHandString2() const {
 std::string SakuiMgr::getNowCsv() const { return positionOf(screen_.ks); }
 
 void SakuiMgr::tellMochigoma() {
-  screen_.formatPos();
-  for (const KomaAllForSakuiMc& piece : screen_.ks) {
-    if (piece.code().inHand()) screen_.addMochigoma(piece.komaKindNumber, piece.xybn);
-  }
+  countHands(screen_.ks, screen_.sentePos, screen_.gotePos);
   screen_.tellMochigoma();
 }
 

@@ -66,7 +66,6 @@ class SakuiMgr {
   void select(KomaAllForSakuiMc& piece);
   bool isPlaceKoma(int file, int rank) const;
   void placeKoma(int file, int rank);
-  bool isPromotable() const;
   void placeKomaAfter();
   Xyxyn getAnsInfo() const;
 

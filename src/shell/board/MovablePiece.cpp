@@ -82,6 +82,14 @@ bool MovablePiece::isMovableGyoku(int file, int rank) const {
   return std::max(aside, std::abs(forward)) == 1;
 }
 
+bool mayPromote(std::string_view xybn, int kind, int targetRank) {
+  constexpr int kZoneRanks = 3;
+  const PieceCode origin = PieceCode::of(xybn);
+  if (origin.inHand() || origin.promoted || !SolvaneUtil::isNarikomaKind(kind)) return false;
+  const auto inZone = [&origin](int rank) { return origin.gote ? rank > kBoardSide - kZoneRanks : rank <= kZoneRanks; };
+  return inZone(origin.rank) || inZone(targetRank);
+}
+
 bool isAnyBetween(std::string_view xybn, int file, int rank, const std::function<bool(int, int)>& isOccupied) {
   const auto from = PieceCode::parse(xybn);
   if (!from) return false;

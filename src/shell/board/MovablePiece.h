@@ -35,6 +35,9 @@ class MovablePiece : public PieceClip {
   Offset offsetTo(int file, int rank) const;
 };
 
+/// Whether a piece of that kind may promote on its way from the code's place to that rank.
+bool mayPromote(std::string_view xybn, int kind, int targetRank);
+
 /// Walks from the code's square toward the target and asks `isOccupied` about each square strictly between them.
 bool isAnyBetween(std::string_view xybn, int file, int rank, const std::function<bool(int, int)>& isOccupied);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/board/HandCounts.h"
 #include "shell/board/PieceClip.h"
 #include "util/Text.h"
 
@@ -29,6 +30,15 @@ std::string positionOf(const Numbered<Piece>& pieces) {
   std::string csv;
   for (const Piece& piece : pieces) csv += piece.xybn + "_";
   return csv;
+}
+
+/// Counts both hands afresh.
+template <class Piece>
+void countHands(const Numbered<Piece>& pieces, HandTally& sentePos, HandTally& gotePos) {
+  sentePos = gotePos = {};
+  for (const Piece& piece : pieces) {
+    if (piece.code().inHand()) countHandPiece(piece.komaKindNumber, piece.xybn, sentePos, gotePos);
+  }
 }
 
 /// The lowest-numbered piece on the square, or null.

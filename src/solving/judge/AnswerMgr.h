@@ -122,7 +122,6 @@ class AnswerMgr {
   static constexpr int kMiddleRank = 5;
 
   void select(const std::string& xybn, int komaNumber, int kind);
-  bool isPromotable() const;
   void playPieceEffect();
   void takeBackByDoubleTouch();
   /// Undoes the solver's last move and selects its piece again.

@@ -16,7 +16,6 @@ using namespace SolvaneConst;
 
 namespace {
 
-constexpr int kLastPromotionRank = 3;
 constexpr int kTouchesToTakeBack = 2;
 constexpr int kDesignWithEffects = 1;
 
@@ -83,19 +82,13 @@ void AnswerMgr::placeKoma(int file, int rank) {
   tellMochigoma();
   shogibanMc->formatMs();
 
-  if (!isPromotable()) {
+  if (!mayPromote(selectionXybn, selectionKomaKindNumber, rank)) {
     placeKomaAfter();
   } else if (selectionKoma->isNotProgress(rank)) {
     shogibanMc->onBtnNari();
   } else {
     root_.nari_alert_mc.display(rank < kMiddleRank);
   }
-}
-
-bool AnswerMgr::isPromotable() const {
-  const PieceCode origin = PieceCode::of(selectionXybn);
-  const bool touchesZone = origin.rank <= kLastPromotionRank || selectionY <= kLastPromotionRank;
-  return touchesZone && !origin.inHand() && !origin.promoted && SolvaneUtil::isNarikomaKind(selectionKomaKindNumber);
 }
 
 void AnswerMgr::nari() {
@@ -144,10 +137,7 @@ bool AnswerMgr::isExistGoteKoma(int file, int rank) const {
 std::string AnswerMgr::getNowCsv() const { return positionOf(root_.kma); }
 
 void AnswerMgr::tellMochigoma() {
-  root_.sentePos = root_.gotePos = {};
-  for (const KomaAllMc& piece : root_.kma) {
-    if (piece.code().inHand()) root_.addMochigoma(piece.komaKindNumber, piece.xybn);
-  }
+  countHands(root_.kma, root_.sentePos, root_.gotePos);
   root_.tellMochigoma();
 }
 
