@@ -14,9 +14,9 @@ namespace {
 using State = art::ButtonLook::State;
 
 constexpr Rect kStage = inSakui(kStageRect);
-constexpr Rect kBackButton = inSakui({8, 88, 100, 44});
+constexpr Rect kBackButton = inSakui(kStepBackButton);
 constexpr Rect kCounter = inSakui({112, 88, 84, 44});
-constexpr Rect kNextButton = inSakui({200, 88, 100, 44});
+constexpr Rect kNextButton = inSakui(kStepNextButton);
 constexpr Rect kMenuButton = inSakui({348, 88, 124, 44});
 constexpr Rect kTurn = inSakui({352, 144, 116, 30});
 constexpr Rect kGuide = inSakui({12, 690, 456, 32});

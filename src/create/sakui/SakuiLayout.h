@@ -10,6 +10,10 @@ inline constexpr Point kSakuiOrigin{574.05, 240.15};
 /// A place on the stage in that screen's coordinates.
 constexpr Rect inSakui(Rect onStage) { return onStage.moved(-kSakuiOrigin.x, -kSakuiOrigin.y); }
 
+// On the stage.
+inline constexpr Rect kStepBackButton{8, 88, 100, 44};
+inline constexpr Rect kStepNextButton{200, 88, 100, 44};
+
 /// The defender's hand is pushed to the left, which leaves the slots of the kings off the stage.
 inline constexpr BoardLayout kSakuiLayout{.start = {SolvaneConst::KOMAX_START_CS, SolvaneConst::KOMAY_START_CS},
                                           .pitch = {SolvaneConst::KOMADX_CS, SolvaneConst::KOMADY_CS},

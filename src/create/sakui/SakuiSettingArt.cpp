@@ -1,4 +1,5 @@
 #include "art/Panels.h"
+#include "create/sakui/SakuiLayout.h"
 #include "create/sakui/SakuiSettingMc.h"
 #include "shell/SolvaneConst.h"
 #include "shell/common/ConfirmDialog.h"
@@ -12,25 +13,22 @@ using art::Icon;
 /// The title band stays free, for the button that closes the menu.
 constexpr Rect kCovered{0, art::kScreenBand.y, kStageRect.w, art::kModalArea.bottom() - art::kScreenBand.y};
 
-/// They do nothing while the menu is open, and are veiled.
-constexpr Rect kStepButtons{0, art::kTitleBand.y, 320, art::kTitleBand.h - 1};
-
 // The menu page
 
 constexpr Rect kMenuPanel{28, 190, 424, 424};
 
 constexpr Rect menuItem(int index) { return {48, 246.0 + index * 90, 384, 50}; }
 
-void drawNote(Picture& picture, Rect item, std::string_view note) {
-  picture.text(note, {item.x, item.bottom() + 2, item.w, 24}, art::kNote.centered().shrunk());
-}
+constexpr Rect noteBelow(int index) { return {48, menuItem(index).bottom() + 2, 384, 24}; }
+
+constexpr TextStyle kItemNote = art::kNote.centered().shrunk();
 
 void drawMenuPage(Picture& picture) {
   art::drawScrim(picture, kCovered);
   art::drawPanel(picture, kMenuPanel, "作意手順のメニュー");
-  drawNote(picture, menuItem(0), "表示している手までを、作意手順として登録します。");
-  drawNote(picture, menuItem(1), "攻方の番のときに、王手を並べて余詰を調べます。");
-  drawNote(picture, menuItem(3), "入力した手は捨てて、作品の画面に戻ります。");
+  picture.text("表示している手までを、作意手順として登録します。", noteBelow(0), kItemNote);
+  picture.text("攻方の番のときに、王手を並べて余詰を調べます。", noteBelow(1), kItemNote);
+  picture.text("入力した手は捨てて、作品の画面に戻ります。", noteBelow(3), kItemNote);
 }
 
 struct BtnSakuiFinishMc : Button {
@@ -47,10 +45,8 @@ struct BtnSakuiBackMc : Button {
   BtnSakuiBackMc(Seat seat, SakuiSettingMc& menu) : Button(seat, draw, [&menu] { menu.onSakuiBack(); }) {}
 
   static void draw(Picture& picture, Rect area, int frame) {
-    const bool saves = frame == SakuiSettingMc::Saves;
-    art::drawButton(picture, area, art::secondary(saves ? "ここまでを未完成として保存" : "作品の画面に戻る"));
-    drawNote(picture, area,
-             saves ? "保存済みの手順は、表示している手までに変わります。" : "保存済みの手順は、そのまま残ります。");
+    art::drawButton(picture, area,
+                    art::secondary(frame == SakuiSettingMc::Saves ? "ここまでを未完成として保存" : "作品の画面に戻る"));
   }
 };
 
@@ -109,9 +105,10 @@ class ConfirmCheckReloadMc : public ConfirmDialog {
 };
 
 void drawPage(Picture& picture, Rect, int frame) {
-  if (frame != SakuiSettingMc::Hidden) picture.rect(kStepButtons, art::kCard.faded(0.6));
-  if (frame == SakuiSettingMc::Menu) drawMenuPage(picture);
-  if (frame == SakuiSettingMc::CheckList) drawListPage(picture);
+  if (frame == SakuiSettingMc::Hidden) return;
+  // The step buttons do nothing while the menu is open.
+  for (const Rect button : {kStepBackButton, kStepNextButton}) picture.rect(button.inset(-1), art::kCard.faded(0.6));
+  frame == SakuiSettingMc::Menu ? drawMenuPage(picture) : drawListPage(picture);
 }
 
 /// Gives the list's text, and adds the buttons that the menu need not know by name.
@@ -135,6 +132,7 @@ SakuiSettingMc::SakuiSettingMc(Seat seat, SakuiMc& screen)
     : Screen(seat, drawPage),
       checkListTxt(addPages(*this)),
       btn_sakui_back_mc(add<BtnSakuiBackMc>({"btn_sakui_back_mc", menuItem(2), {Menu}}, *this)),
+      backNoteTxt(add<TextField>({"backNoteTxt", noteBelow(2), {Menu}}, kItemNote)),
       coinTxt(add<TextField>({"coinTxt", kCoins, {CheckList}}, art::kNote.right()).affix("詰コイン ", " 枚")),
       btn_tumecheck_mc(add<BtnTumeCheckMc>({"btn_tumecheck_mc", kRunButton, {CheckList}}, *this)),
       confirm_check_reloard_mc(add<ConfirmCheckReloadMc>({"confirm_check_reloard_mc", kStageRect, {CheckList}}, *this)),

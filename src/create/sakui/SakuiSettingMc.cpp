@@ -43,7 +43,12 @@ void SakuiSettingMc::unDisplay() {
   stopIndicator();
 }
 
-void SakuiSettingMc::tellBackButton() { btn_sakui_back_mc.show(screen_.hasLineToSave() ? Saves : Leaves); }
+void SakuiSettingMc::tellBackButton() {
+  const bool saves = screen_.hasLineToSave();
+  btn_sakui_back_mc.show(saves ? Saves : Leaves);
+  backNoteTxt.setText(saves ? "保存済みの手順は、表示している手までに変わります。"
+                            : "保存済みの手順は、そのまま残ります。");
+}
 
 void SakuiSettingMc::stopIndicator() { root().login_mc.loading_mc2.show(OrvoConst::LOADING_STOP); }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "art/Button.h"
 #include "create/ChannelPool.h"
 #include "create/sakui/CheckListCache.h"
 #include "shell/common/Screen.h"
@@ -34,7 +33,8 @@ class SakuiSettingMc : public Screen {
   std::string xyxyns;
 
   ScrollText& checkListTxt;
-  art::Button& btn_sakui_back_mc;
+  Clip& btn_sakui_back_mc;
+  TextField& backNoteTxt;
   TextField& coinTxt;
   Clip& btn_tumecheck_mc;
   Popup& confirm_check_reloard_mc;
