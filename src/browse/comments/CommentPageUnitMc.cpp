@@ -1,6 +1,7 @@
 #include "browse/comments/CommentPageUnitMc.h"
 
 #include "art/Panels.h"
+#include "browse/panel/ListArt.h"
 #include "shell/Solvane.h"
 
 namespace solvane {
@@ -18,8 +19,7 @@ void drawBlockButton(Picture& picture, Rect box, int) {
 }
 
 void drawQuestion(Picture& picture, Rect box) {
-  art::drawCard(picture, box);
-  picture.outline(box, art::kVermilion, art::kRadius, 1.5);
+  drawQuestionCard(picture, box);
   picture.text("この人のコメントを、\rすべて非表示にしますか？", kQuestion, art::kBody.sized(15).middle().spaced(1.35));
 }
 

@@ -1,5 +1,6 @@
 #include "art/Panels.h"
 #include "browse/list/WorkUnitMc.h"
+#include "browse/panel/ListArt.h"
 
 namespace solvane {
 namespace {
@@ -39,8 +40,7 @@ void drawAnswerMark(Picture& picture, Rect box, int frame) {
 void drawDeleteMark(Picture& picture, Rect box) { art::drawButton(picture, box, art::bare(art::Icon::Trash)); }
 
 void drawQuestion(Picture& picture, Rect box) {
-  art::drawCard(picture, box);
-  picture.outline(box, art::kVermilion, art::kRadius, 1.5);
+  drawQuestionCard(picture, box);
   picture.text("ブックマークを外しますか？", kQuestion, art::kBody.heavy());
 }
 

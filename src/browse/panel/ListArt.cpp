@@ -35,4 +35,9 @@ TextField& addEmptyNote(Clip& panel, std::string_view words) {
   return note;
 }
 
+void drawQuestionCard(Picture& picture, Rect box) {
+  art::drawCard(picture, box);
+  picture.outline(box, art::kVermilion, art::kRadius, 1.5);
+}
+
 }  // namespace solvane

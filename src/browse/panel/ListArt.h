@@ -5,7 +5,7 @@
 
 #include "stage/TextField.h"
 
-// What the lists have in common. All of it shows on its holder's shown frame.
+// What the lists have in common. Backings and texts show on their holder's shown frame.
 
 namespace solvane {
 
@@ -21,5 +21,7 @@ Painter listPanelArt(std::string heading);
 TextField& addListTitle(Clip& panel, std::string name = "titleTxt");
 /// Says that the list is empty. It starts invisible.
 TextField& addEmptyNote(Clip& panel, std::string_view words);
+/// Lies over a row while it asks for a confirmation.
+void drawQuestionCard(Picture& picture, Rect box);
 
 }  // namespace solvane

@@ -1,13 +1,10 @@
 #include "art/Panels.h"
+#include "browse/panel/ListArt.h"
 #include "events/festival/FestivalPageMc.h"
 #include "shell/Solvane.h"
 
 namespace solvane {
 namespace {
-
-constexpr Rect kFirstRow{12, 142, 456, 65};
-constexpr Point kRowPitch{0, 71};
-constexpr Rect kEmptyNote{12, 340, 456, 60};
 
 constexpr Rect kRowNumber{6, 0, 52, 65};
 constexpr Rect kRowTitle{64, 6, 330, 30};
@@ -58,10 +55,9 @@ FestivalWorkUnitMc::FestivalWorkUnitMc(Seat seat)
 }
 
 FestivalPageMc::FestivalPageMc(Seat seat)
-    : PagedScreen(seat, art::onFrames({Shown}, [](Picture& picture, Rect) { art::drawBacking(picture); })),
-      units(addNumbered<FestivalWorkUnitMc>(PER_PAGE, {"unit", kFirstRow, {Shown}}, kRowPitch)),
-      emptyTxt(add<TextField>({"emptyTxt", kEmptyNote, {Shown}}, art::kBody.in(art::kSoft).centered(),
-                              "このページに大会はありません")),
+    : PagedScreen(seat, listArt()),
+      units(addNumbered<FestivalWorkUnitMc>(PER_PAGE, {"unit", kFirstListRow, {Shown}}, kListRowPitch)),
+      emptyTxt(addEmptyNote(*this, "このページに大会はありません")),
       page_mc(add<PageFestivalMc>({"page_mc", pagingBox(0), {Shown}}, *this)) {
   maxpage = 0;
   add<BtnNormalTenBackMc>({"btn_normal_ten_back_mc", pagingBox(-10), {Shown}}, *this);
