@@ -1,19 +1,9 @@
 #include "browse/panel/PagedPanel.h"
 
-#include "art/Panels.h"
-#include "shell/common/Buttons.h"
-
 namespace solvane {
 
 PagedPanel::PagedPanel(Seat seat, std::string heading, std::string_view emptyNote)
-    : PagedScreen(seat, listPanelArt(std::move(heading))),
-      titleTxt(addListTitle(*this)),
-      emptyTxt(addEmptyNote(*this, emptyNote)),
-      page_mc(add<PageNumber>({"page_mc", pagingBox(0), {Shown}})),
-      btn_back_mc(add<BtnNormalBackMc>({"btn_back_mc", pagingBox(-1), {Shown}}, *this)),
-      btn_next_mc(add<BtnNormalNextMc>({"btn_next_mc", pagingBox(1), {Shown}}, *this)) {
-  add<BtnCloseMc>({"btn_close_mc", art::kTitleRightButton, {Shown}}, *this);
-}
+    : ListPanel(seat, std::move(heading), emptyNote, kRows), titleTxt(addListTitle(*this)) {}
 
 void PagedPanel::open(int id, std::string_view title) {
   showScreen();
@@ -23,27 +13,10 @@ void PagedPanel::open(int id, std::string_view title) {
 }
 
 void PagedPanel::displayPage() {
-  if (cache_[subjectId_].pages.has(page)) return drawPage();
-  for (int number = 1; number <= kRows; ++number) tellRow(number, {});
-  emptyTxt.visible = false;
+  if (cache_[subjectId_].has(page)) return drawPage();
+  blankRows();
   tellPaging();
   fetchPage();
-}
-
-void PagedPanel::displayUnit() {
-  Subject& subject = cache_[subjectId_];
-  maxpage = subject.maxpage;
-  emptyTxt.visible = true;
-  for (int number = 1; number <= kRows; ++number) {
-    const FormVars* row = subject.pages.row(page, number);
-    if (tellRow(number, row ? *row : FormVars{})) emptyTxt.visible = false;
-  }
-  tellPaging();
-}
-
-void PagedPanel::tellPaging() {
-  tellPagingButtons();
-  page_mc.tell(page, maxpage);
 }
 
 void PagedPanel::requestPage(std::string path, std::string_view idField,
@@ -58,20 +31,12 @@ void PagedPanel::requestPage(std::string path, std::string_view idField,
   });
 }
 
-void PagedPanel::storePage(Asked asked, const FormVars& reply) {
-  std::vector<FormVars> rows;
-  for (int number = 1; number <= kRows; ++number) rows.push_back(reply.row(number));
-  Subject& subject = cache_[asked.id];
-  subject.maxpage = reply.has("maxpage") ? reply.number("maxpage").clamped(0, kMostPages) : 1;
-  subject.pages.file(asked.page, std::move(rows));
-}
-
 void PagedPanel::filePage(Asked asked, const FormVars& reply) {
   if (reply.has("maxpage")) storePage(asked, reply);
 }
 
 void PagedPanel::drawIfStillShown(Asked asked) {
-  if (displayFlg && asked.id == subjectId_ && asked.page == page && cache_[asked.id].pages.has(page)) drawPage();
+  if (displayFlg && asked.id == subjectId_ && asked.page == page && cache_[asked.id].has(page)) drawPage();
 }
 
 }  // namespace solvane

@@ -1,6 +1,5 @@
 #include "art/Panels.h"
 #include "art/Pieces.h"
-#include "browse/ranking/RankingPanel.h"
 #include "events/colosseum/ColosseumPageMc.h"
 #include "shell/SolvaneUtil.h"
 #include "shell/common/Buttons.h"
@@ -187,7 +186,7 @@ ColosseumRankingMc::ColosseumRankingMc(Seat seat)
     : EventList(seat, {URL_GET_COLOSSEUM_RANKING, RANKING_PAGE_CNT, "月間ランキング",
                        "このページには、まだ記録がありません"}),
       titleTxt(addListTitle(*this)),
-      units(addRows<TimerankPageUnitMc>()) {
+      units(addUnits<TimerankPageUnitMc>()) {
   maxpage = 0;
 }
 

@@ -1,7 +1,7 @@
 #include "art/Panels.h"
-#include "browse/ranking/RankingPanel.h"
 #include "events/designate/DesignateListMc.h"
 #include "events/designate/PrizeListMc.h"
+#include "shell/SolvaneConst.h"
 #include "shell/common/Buttons.h"
 
 namespace solvane {
@@ -73,7 +73,7 @@ DesignateDetailMc::DesignateDetailMc(Seat seat, ThemeList& list)
 ThemeList::ThemeList(Seat seat, const Kind& kind)
     : EventList(seat, {kind.path, PER_PAGE, "", kind.emptyNote}),
       subtitleTxt(addListTitle(*this, "subtitleTxt")),
-      units(addRows<DesignateUnitMc>(*this)),
+      units(addUnits<DesignateUnitMc>(*this)),
       designate_detail_mc(add<DesignateDetailMc>({"designate_detail_mc", kStageRect, {Shown}}, *this)),
       condition_(kind.condition) {
   subtitleTxt.setText(kind.subtitle);

@@ -1,7 +1,8 @@
 #include "art/Panels.h"
-#include "browse/ranking/RankingPanel.h"
+#include "browse/ranking/RankingRows.h"
 #include "events/mvp/MvpPlayerDetailMc.h"
 #include "events/mvp/MvpPlayerListMc.h"
+#include "shell/SolvaneConst.h"
 
 namespace solvane {
 
@@ -37,7 +38,7 @@ MvpYmUnitMc::MvpYmUnitMc(Seat seat, MvpPlayerListMc& list)
 
 MvpPlayerListMc::MvpPlayerListMc(Seat seat)
     : MvpList(seat, {URL_MVP_YMLIST, PER_PAGE, kHeading, "MVPの決まった月は、まだありません"}),
-      units(addRows<MvpYmUnitMc>(*this)) {
+      units(addUnits<MvpYmUnitMc>(*this)) {
   addListTitle(*this).setText("月ごとの記録");
 }
 
@@ -64,6 +65,6 @@ void MvpPlayerUnitMc::draw(Picture& picture, Rect area) const {
 MvpPlayerDetailMc::MvpPlayerDetailMc(Seat seat)
     : MvpList(seat, {URL_MVP_PLAYERLIST, PER_PAGE, kHeading, "この月のMVPプレイヤーはいません"}),
       ymTxt(addListTitle(*this, "ymTxt")),
-      units(addRows<MvpPlayerUnitMc>()) {}
+      units(addUnits<MvpPlayerUnitMc>()) {}
 
 }  // namespace solvane
