@@ -121,5 +121,19 @@ TEST_P(ThemeLists, TheWorksOfAnEntryLeadBackToItsPage) {
   EXPECT_EQ(sent("designates/getDesignateWorkList/1").get("designate_id"), "11");
 }
 
+TEST_P(ThemeLists, WorksThatComeAfterTheListHasClosedLeaveTheEventMenuItsTitleBar) {
+  serve(1, 8);
+  press(in("unit1"));
+  press(in("BtnDesignateWorksMc"));
+  reply("designates/getDesignateWorkList/1", {{"workcnt", 8}, {"id1", 18}});
+  press("worklist_mc.BtnNormalNextMc");
+  press(GetParam().backButton);
+  press(in("BtnCloseMc"));
+
+  reply("designates/getDesignateWorkList/2", {{"workcnt", 8}, {"id1", 19}});
+  EXPECT_EQ(text("title_bar_mc.titleTxt"), "イベント一覧");
+  EXPECT_TRUE(canPress("title_bar_mc.BtnCloseMc"));
+}
+
 }  // namespace
 }  // namespace solvane

@@ -48,6 +48,8 @@ void ThemeList::onWorkList(const std::string& id, const std::string& title) {
 
 void ThemeList::onBtnClose() {
   unDisplay();
+  // The works of an entry may still lie beneath, and a late page of them would take over the menu's title bar.
+  root().worklist_mc.unDisplay();
   root().event_page_mc.display();
 }
 
