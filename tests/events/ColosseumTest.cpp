@@ -164,6 +164,11 @@ TEST_F(Colosseum, TheRankingKeepsOnePageAndCarriesItsNumberOver) {
   EXPECT_EQ(text("colosseum_ranking_mc.titleTxt"), "202603(Easy)");
   EXPECT_EQ(frame("colosseum_ranking_mc.unit1"), 2);
   shot("colosseum-ranking-failed");
+
+  press("colosseum_ranking_mc.btn_next_mc");
+  EXPECT_EQ(reply(kRanking, rankingPage(17, 0)).get("page"), "3");
+  EXPECT_TRUE(paints("このページには、まだ記録がありません"));
+  shot("colosseum-ranking-empty");
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TextField& addHolder(Clip& detail, std::string name, Rect card) {
 
 TextField& addSeconds(Clip& detail, std::string name, Rect card) {
   const Spot spot{std::move(name), {card.right() - 140, card.y + 42, 122, 42}, {Screen::Shown}};
-  return detail.add<TextField>(spot, art::kFigure.in(art::kIndigo).right()).affix("", " 秒");
+  return detail.add<TextField>(spot, art::kFigure.in(art::kIndigo).right());
 }
 
 struct BtnMonthlyRankingMc : art::Button {
@@ -173,7 +173,7 @@ ColosseumDetailMc::ColosseumDetailMc(Seat seat)
       secondTxt(addSeconds(*this, "secondTxt", kMonthlyWinner)),
       totalNameTxt(addHolder(*this, "totalNameTxt", kTotalWinner)),
       totalSecondTxt(addSeconds(*this, "totalSecondTxt", kTotalWinner)),
-      mineRankTxt(addHolder(*this, "mineRankTxt", kOwnResult).affix("", " 位")),
+      mineRankTxt(addHolder(*this, "mineRankTxt", kOwnResult)),
       mineSecondTxt(addSeconds(*this, "mineSecondTxt", kOwnResult)),
       btn_normal_back_mc(add<BtnNormalBackMc>({"btn_normal_back_mc", kBackMonth, {Shown}}, *this)),
       btn_normal_next_mc(add<BtnNormalNextMc>({"btn_normal_next_mc", kNextMonth, {Shown}}, *this)),

@@ -13,8 +13,12 @@ using namespace SolvaneConst;
 namespace {
 
 constexpr auto kNoValue = "-";
+constexpr auto kSeconds = " 秒";
 
-std::string valueText(const Number& number) { return number.valid() ? numberText(number.valueOr(0)) : kNoValue; }
+/// A missing number leaves the field as it is.
+void tellNumber(TextField& field, const Number& number, const char* unit) {
+  if (number.valid()) field.affix("", unit).setText(numberText(number.valueOr(0)));
+}
 
 /// "Easy [2026年04月]", or the class alone when the month is not known.
 std::string titleOf(int category, const std::optional<std::string>& battleDate) {
@@ -103,18 +107,18 @@ void ColosseumDetailMc::displayPageInfo(const ColosseumMonthRecord& record) {
   formatDisplay();
   titleTxt.setText(titleOf(category, record.battleDate));
   secondNameTxt.setText(record.monthlyWinnerName.value_or(kNoValue));
-  secondTxt.setText(valueText(record.monthlyWinnerSecond));
+  tellNumber(secondTxt, record.monthlyWinnerSecond, kSeconds);
   totalNameTxt.setText(record.totalWinnerName.value_or(kNoValue));
-  totalSecondTxt.setText(valueText(record.totalWinnerSecond));
-  mineRankTxt.setText(valueText(record.mineRank));
-  mineSecondTxt.setText(valueText(record.mineSecond));
+  tellNumber(totalSecondTxt, record.totalWinnerSecond, kSeconds);
+  tellNumber(mineRankTxt, record.mineRank, " 位");
+  tellNumber(mineSecondTxt, record.mineSecond, kSeconds);
   exeButton(record);
 }
 
 void ColosseumDetailMc::formatDisplay() {
   for (TextField* field :
        {&titleTxt, &secondNameTxt, &secondTxt, &totalNameTxt, &totalSecondTxt, &mineRankTxt, &mineSecondTxt}) {
-    field->setText(kNoValue);
+    field->affix("").setText(kNoValue);
   }
   exeButton({});
 }
