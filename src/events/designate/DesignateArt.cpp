@@ -13,12 +13,13 @@ namespace {
 constexpr Rect kRowTitle{18, 0, 322, 53};
 constexpr Rect kRowBadge{346, 14, 68, 25};
 
-constexpr Rect kPanel{20, 170, 440, 460};
-constexpr Rect kTitle{40, 180, 368, 64};
-constexpr Rect kBadge{40, 252, 68, 25};
-constexpr Rect kDate{120, 252, 320, 25};
-constexpr Rect kDescriptionWell{36, 290, 408, 260};
-constexpr Rect kWorksButton{36, 564, 408, 50};
+/// Just over the rows.
+constexpr Rect kPanel{12, 178, 456, 460};
+constexpr Rect kTitle{32, 184, 380, 64};
+constexpr Rect kBadge{32, 254, 68, 25};
+constexpr Rect kDate{112, 254, 336, 25};
+constexpr Rect kDescriptionWell{28, 292, 424, 266};
+constexpr Rect kWorksButton{28, 572, 424, 50};
 
 struct BtnDesignateWorksMc : art::Button {
   BtnDesignateWorksMc(Seat seat, DesignateDetailMc& detail)
