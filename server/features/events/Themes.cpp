@@ -72,8 +72,9 @@ void openStarterThemes(Installation& installation) {
          theme.tag);
     open(Code::Prize, theme.title + std::string("　入賞作"),
          tagged + "のうち、解いた人の評価が高い" + std::to_string(rules::kLastPrizeRank) +
-             "作までが入賞します。評価が同じなら、解いた人の多い作品が上位です。\r\r入賞作は、新しい解答や評価によって"
-             "入れ替わります。",
+             "作までが入賞します。評価が同じなら、解いた人の多い作品が上位です。\r\r平均が星" +
+             std::to_string(rules::kPrizeStars) +
+             "に届かない作品は入賞しません。入賞作は、新しい解答や評価によって入れ替わります。",
          theme.tag);
   }
 }
