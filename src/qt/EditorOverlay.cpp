@@ -123,7 +123,7 @@ bool EditorOverlay::eventFilter(QObject*, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-    stage_.focusNextEntry();
+    stage_.focusNextEntry(key == Qt::Key_Backtab);
   } else if (key == Qt::Key_Escape) {
     stage_.setFocus(nullptr);
   } else {

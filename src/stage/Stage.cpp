@@ -116,12 +116,13 @@ EntryField* Stage::focus() {
   return focus_;
 }
 
-void Stage::focusNextEntry() {
+void Stage::focusNextEntry(bool backward) {
   std::vector<EntryField*> entries;
   forEachClip(*this, [&](Clip& clip) {
     if (auto* entry = dynamic_cast<EntryField*>(&clip); entry && isReachable(*entry)) entries.push_back(entry);
   });
   if (entries.empty()) return;
+  if (backward) std::ranges::reverse(entries);
   const auto current = std::ranges::find(entries, focus_);
   focus_ = entries.end() - current > 1 ? *(current + 1) : entries.front();
 }

@@ -35,7 +35,7 @@ class Stage : public Clip {
   /// The field being typed in. It loses the focus to a press elsewhere, or when it is hidden or covered.
   EntryField* focus();
   void setFocus(EntryField* field) { focus_ = field; }
-  void focusNextEntry();
+  void focusNextEntry(bool backward);
 
   Scene scene() const;
 
