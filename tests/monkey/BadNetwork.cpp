@@ -1,5 +1,6 @@
 #include "monkey/BadNetwork.h"
 
+#include <algorithm>
 #include <array>
 
 #include "util/Text.h"
@@ -10,6 +11,13 @@ namespace {
 constexpr int kRepliesPerFault = 8;
 constexpr std::array kWildValues{"",     "-1",  "0", "1",    "11",  "41",    "2147483647",   "-2147483648",
                                  "1e30", "0.5", "%", "%FF%", "@@@", "0000_", "99999_99999_", "@velmoracr@"};
+
+bool changesAnId(const std::string& answer, const std::string& delivered) {
+  const FormVars truth = FormVars::parse(answer).value();
+  return std::ranges::any_of(FormVars::parse(delivered).value_or(truth), [&](const auto& field) {
+    return field.first.starts_with("id") && field.second != truth.get(field.first);
+  });
+}
 
 }  // namespace
 
@@ -23,7 +31,11 @@ void BadNetwork::deliverOne(bool faults) {
   if (faulty && random_.below(8) == 0) return completion(std::nullopt);  // it never reached the server
 
   const std::string answer = app_.ask(request).body;
-  completion(faulty ? spoil(answer) : answer);
+  const std::optional<std::string> body = faulty ? spoil(answer) : answer;
+  if (body && request.url.find("/getCreateWorkList/") != std::string::npos && changesAnId(answer, *body)) {
+    misnamedACreation = true;
+  }
+  completion(body);
 }
 
 std::optional<std::string> BadNetwork::spoil(std::string body) {

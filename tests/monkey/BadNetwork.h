@@ -10,6 +10,8 @@ class BadNetwork {
   BadNetwork(JourneyTest& app, Random& random) : app_(app), random_(random) {}
 
   std::deque<FakeHttp::Exchange> out;
+  /// A creation has come with an id that is not its own, which no app could tell from the truth.
+  bool misnamedACreation = false;
 
   /// Deals with one of the requests that are out, if there is any.
   void deliverOne(bool faults);

@@ -81,6 +81,7 @@ class RandomUse : public JourneyTest {
         player.solve(player.firstInfo().number("rc").intOr(0));
     }
     player_ = player;
+    network_.misnamedACreation = false;
     restart();
   }
 
@@ -150,6 +151,7 @@ class RandomUse : public JourneyTest {
     const std::string& id = root().create_mc.createDetailData.id;
     EXPECT_TRUE(root().create_mc.displayFlg) << url;
     EXPECT_TRUE(!fields.has("id") || fields.get("id") == id) << url;
+    if (network_.misnamedACreation) return;
     for (const char* key : {"title", "comment", "pre_description"}) {
       const std::string typed = fields.text(key);
       const std::size_t end = typed.find('.');

@@ -12,7 +12,6 @@ namespace {
 
 using namespace SolvaneConst;
 using art::Button;
-using art::Icon;
 using Panel = CreateTitleEditMc;
 using State = art::ButtonLook::State;
 
