@@ -46,7 +46,7 @@ struct BtnSakuiBackMc : Button {
 
   static void draw(Picture& picture, Rect area, int frame) {
     art::drawButton(picture, area,
-                    art::secondary(frame == SakuiSettingMc::Saves ? "ここまでを未完成として保存" : "作品の画面に戻る"));
+                    art::secondary(frame == SakuiSettingMc::Saves ? "未完成として保存" : "作品の画面に戻る"));
   }
 };
 
