@@ -62,6 +62,11 @@ bool couldPromote(Piece piece, Xyxyn move) {
 
 std::string_view pieceName(Piece piece) { return (piece.isPromoted() ? kPromotedNames : kPlainNames)[piece.kind()]; }
 
+std::string_view spokenName(Piece piece) {
+  if (piece.kind() == kRook && !piece.isPromoted()) return "飛車";
+  return piece.kind() == kPawn && piece.isPromoted() ? "と金" : pieceName(piece);
+}
+
 std::string moveName(const Ban& ban, Xyxyn move) {
   const Koma* mover = ban.getSelectionKomaByXyb(move.from(), ban.b);
   const Xy to = move.to();

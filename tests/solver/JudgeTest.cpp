@@ -44,6 +44,22 @@ TEST(Judge, ASoundProblemBecomesAWork) {
               testing::Contains(WrongLine{{"53521"}, "51520", "▲５二歩成は△同玉と取られて詰みません。"}));
 }
 
+TEST(Judge, ExplainsAWrongCheckByWhatTheReplyDoes) {
+  struct Case {
+    std::string_view pieces;
+    WrongLine line;
+  };
+  const Case cases[] = {
+      {"p32 R11 R14 k22", {{"14240"}, "22110", "▲２四飛は△１一玉と飛車を取られて詰みません。"}},
+      {"p32 R11 R14 k22", {{"11131"}, "22310", "▲１三飛引成は△３一玉と逃げられて詰みません。"}},
+      {"+R25 +B11 k13", {{"25150"}, "14214", "▲１五龍は△１四歩と合駒をされて詰みません。"}},
+      {"p31 +P12 L44 g33 B* k32", {{"07140"}, "33230", "▲１四角は△２三金と移動合をされて詰みません。"}},
+  };
+  for (const auto& [pieces, line] : cases) {
+    EXPECT_THAT(judge(problem(pieces)).work.wrongLines, testing::Contains(line)) << pieces;
+  }
+}
+
 TEST(Judge, StoresBothChoicesOfPromotion) {
   EXPECT_THAT(judge(problem("p11 S14 k22 +R34 L42 g44 r54 K67"), {"14230", "22210", "34320"}).work.variations,
               ElementsAre(Line{"14230", "22210", "34320"}, Line{"14231", "22210", "34320"}));

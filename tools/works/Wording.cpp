@@ -11,15 +11,9 @@ namespace {
 
 using namespace server;
 
-/// As a sentence would have it, where a move's name is curt.
-std::string nameOf(Piece piece) {
-  if (piece == Piece(kAttacker, kRook)) return "飛車";
-  return piece == Piece(kAttacker, kPawn, true) ? "と金" : std::string(pieceName(piece));
-}
-
 /// The piece as the solver first sees it, unless it is better known promoted.
 std::string plainNameOf(Piece piece) {
-  return nameOf(piece.isMajor() || piece.kind() == kPawn ? piece : Piece(kAttacker, piece.kind()));
+  return std::string(spokenName(piece.isMajor() || piece.kind() == kPawn ? piece : Piece(kAttacker, piece.kind())));
 }
 
 std::string whereTheKingStands(Square king) {
@@ -77,7 +71,7 @@ std::string descriptionOf(const Draft& draft) {
   }
   if (!sacrifices.empty()) text += join(sacrifices, "、") + "の捨て駒が見どころです。";
   const std::string& mateName = draft.motifs.mateName;
-  return text + (mateName.empty() ? "最後は" + nameOf(draft.motifs.matingPiece) + "で仕留めます。"
+  return text + (mateName.empty() ? "最後は" + std::string(spokenName(draft.motifs.matingPiece)) + "で仕留めます。"
                                   : "詰め上がりは" + mateName + "です。");
 }
 
