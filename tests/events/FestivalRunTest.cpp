@@ -98,6 +98,87 @@ TEST_F(FestivalRun, ALateStartRunsOnlyIfThePlayerHasWaitedButAlwaysGivesTheBalan
   EXPECT_EQ(pending(), std::vector<std::string>{"festivals/getByPage/1"});
 }
 
+TEST_F(FestivalRun, TheLastReportAnsweredAfterLeavingDecidesWhatTheDetailOffers) {
+  struct Case {
+    const char* run;
+    FormVars before;
+    const char* press;
+    bool detailFirst;
+  };
+  const Case cases[] = {
+      {"first", {{"progress", 5}}, "BtnFestivalPlayMc", true},
+      {"first", {{"progress", 5}}, "BtnFestivalPlayMc", false},
+      {"second", {{"timerank", 2}, {"progress", 5}}, "BtnFestivalPlayMc3", true},
+      {"second", {{"timerank", 2}, {"progress", 5}}, "BtnFestivalPlayMc3", false},
+  };
+  FormVars finishing = record(4, {{"timerank", 1}, {"progress", 6}, {"cleartime", 80}, {"best", 80}});
+  finishing.merge({{"getflg", 0}, {"totalex", 900}, {"lv", 5}, {"second", 80}});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.run) + (c.detailFirst ? ", detail first" : ", report first"));
+    startAtDetail(4, c.before);
+    press(c.press);
+    reply(kStart, worksOfRun());
+    solveByTaps(*this);
+    leave();
+    if (c.detailFirst) {
+      reply("festivals/getDetail/4", record(4, c.before));
+      shot("festival-report-out");
+      EXPECT_EQ(frame("btn_festival_play_facade_mc"), 2) << "nothing starts while the last report is out";
+    }
+    reply(kProgress, finishing);
+    if (!c.detailFirst) reply("festivals/getDetail/4", record(4, c.before));
+
+    shot("festival-report-late");
+    EXPECT_EQ(frame("btn_festival_play_facade_mc"), 4);
+    EXPECT_EQ(frame("festival_result_mc"), 2);
+    EXPECT_EQ(text("festival_detail_mc.timerankTxt"), "1");
+    EXPECT_EQ(root().userLevel(), 5);
+    press("BtnFestivalPlayMc2");
+    press("alert_try.BtnYesMc");
+    EXPECT_EQ(reply(kStart, worksOfRun()).get("secondFlg"), "1");
+    EXPECT_EQ(workOnBoard(), "1");
+  }
+}
+
+TEST_F(FestivalRun, AnEarlierReportAnsweredAfterLeavingDecidesWhereTheRunGoesOn) {
+  struct Case {
+    const char* outcome;
+    bool detailFirst;
+    int next;
+  };
+  const Case cases[] = {
+      {"taken", true, 3},
+      {"taken", false, 3},
+      {"refused", true, 2},
+      {"lost", true, 2},
+  };
+  const FormVars atWorkTwo{{"progress", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.outcome) + (c.detailFirst ? ", detail first" : ", report first"));
+    startAtDetail(4, atWorkTwo);
+    press("BtnFestivalPlayMc");
+    reply(kStart, worksOfRun());
+    solveByTaps(*this);
+    leave();
+    if (c.detailFirst) reply("festivals/getDetail/4", record(4, atWorkTwo));
+    if (c.outcome == std::string("lost")) {
+      fail(kProgress);
+      EXPECT_EQ(frame("btn_festival_play_facade_mc"), 2) << "the record may not have the report in it";
+      press("btn_festival_list_back_mc");
+      reply("festivals/getByPage/1", listPage(1, 7, 1));
+      openDetail(4, atWorkTwo);
+    } else {
+      reply(kProgress, c.outcome == std::string("taken") ? FormVars{{"res", 1}} : FormVars{{"error", 2}});
+    }
+    if (!c.detailFirst) reply("festivals/getDetail/4", record(4, atWorkTwo));
+
+    press("BtnFestivalPlayMc");
+    reply(kStart, worksOfRun());
+    EXPECT_EQ(workOnBoard(), std::to_string(c.next));
+  }
+}
+
 TEST_F(FestivalRun, LeavingTakesAwayWhatTheRunHadPutUp) {
   for (const FormVars& report : {FormVars{{"error", 2}}, FormVars{{"res", 1}}}) {
     startAtDetail(4);

@@ -76,14 +76,14 @@ TEST_F(FestivalBoardTest, TheNextWorkIsNotCoveredByThePraiseForTheLast) {
   EXPECT_EQ(frame("effect_correct_mc4"), 1);
 }
 
-TEST_F(FestivalBoardTest, ARunDoesNotAdvanceOnceItIsLeftOrTheSessionHasExpired) {
+TEST_F(FestivalBoardTest, ALeftRunPutsUpNoNextWorkAndAnExpiredSessionDoesNotAdvanceIt) {
   login(4);
   startRunAt(2);
   solveByTaps(*this);
   press("root_back_btn_mc.BtnBackMc");
   press("confirm_work_back_mc.BtnYesMc");
   reply(kProgress, {});
-  EXPECT_EQ(progress(), 2);
+  EXPECT_EQ(progress(), 3) << "the server has taken the report";
   EXPECT_FALSE(isOnStage("btn_festival_work_next_mc"));
   reply("festivals/getDetail/4", {});
 

@@ -9,6 +9,7 @@
 #include "events/festival/FestivalResultMc.h"
 #include "shell/Solvane.h"
 #include "shell/title/TitleBarMc.h"
+#include "solving/board/ShogibanMc.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -47,16 +48,23 @@ void FestivalDetailMc::unDisplay() {
 }
 
 void FestivalDetailMc::getDetail() {
+  const Asked asked{.duringReport = root().shogiban_mc.isReporting(festivalId), .answers = answers_};
   loader.request({
       .path = URL_GET_FESTIVAL_DETAIL + std::to_string(festivalId),
       .route = CONNECT_ERROR_NORMAL,
-      .onReply = [this](const FormVars& reply) { tellResponse(reply); },
+      .onReply = [this, asked](const FormVars& reply) { tellResponse(reply, asked); },
   });
 }
 
-void FestivalDetailMc::tellResponse(const FormVars& reply) {
-  const FestivalRecord& record = festivalData[festivalId] = transData(reply);
-  if (displayFlg) tellFestivalDetail(record);
+void FestivalDetailMc::tellResponse(const FormVars& reply, const Asked& asked) {
+  FestivalRecord record = transData(reply);
+  // The server may have answered this before it took the report. Until the report's own answer is known, the record
+  // may put the run where it no longer stands.
+  const bool answered =
+      asked.duringReport && asked.answers + 1 == answers_ && lastAnswer_.report.festivalId == festivalId;
+  if (answered) record = afterAnswer(std::move(record));
+  festivalData[festivalId] = record;
+  if (displayFlg) tellFestivalDetail(record, !asked.duringReport || answered);
 }
 
 FestivalRecord FestivalDetailMc::transData(const FormVars& reply) {
@@ -79,12 +87,17 @@ FestivalRecord FestivalDetailMc::transData(const FormVars& reply) {
   };
 }
 
-void FestivalDetailMc::tellFestivalDetail(const FestivalRecord& record) {
+void FestivalDetailMc::tellFestivalDetail(const FestivalRecord& record, bool mayStart) {
   root().title_bar_mc.show(TitleBarMc::Event);
   if (!record.title.empty()) root().title_bar_mc.titleTxt.setText(record.title);
   tellTexts(record);
   progress = Number(record.progress).within(1, INT_MAX).value_or(0);
-  btn_festival_play_facade_mc.display(Number(record.openflg) == 1, record.timerank == "-", progress);
+  if (mayStart) {
+    btn_festival_play_facade_mc.display(Number(record.openflg) == 1, record.timerank == "-", progress);
+  } else {
+    playFlg = false;
+    btn_festival_play_facade_mc.unDisplay();
+  }
   tellResult(record);
 }
 

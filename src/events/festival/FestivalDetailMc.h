@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "events/festival/FestivalRecord.h"
 #include "shell/OrvoConnector.h"
@@ -56,9 +57,9 @@ class FestivalDetailMc : public Screen {
   void display(int id, int listPage);
   void unDisplay();
 
-  void tellResponse(const FormVars& reply);
   static FestivalRecord transData(const FormVars& reply);
-  void tellFestivalDetail(const FestivalRecord& record);
+  /// Offers a run only if `mayStart`.
+  void tellFestivalDetail(const FestivalRecord& record, bool mayStart = true);
   void tellProgress();
   void setTitle();
   /// Empty unless that festival's record is cached.
@@ -68,6 +69,16 @@ class FestivalDetailMc : public Screen {
   void doPlay();
   void doSecondPlay();
 
+  // The board's progress reports (FestivalDetailReports.cpp). What their answers say of a run is newer than any record
+  // that was asked for while they were out, whichever reply comes first.
+
+  /// The report of the work of the run that is on the board.
+  RunReport reportOfWork() const { return {festivalId, progress}; }
+  /// The server has taken the report, while the run was played or after it was left.
+  void takeReport(const RunReport& report, const FormVars& reply);
+  /// The server has turned the report down, so the run stands where it stood.
+  void reportRefused(const RunReport& report);
+
   void onFesAuthor();
   void onFesFlg();
   void onClearrank();
@@ -76,7 +87,23 @@ class FestivalDetailMc : public Screen {
   void onViewClosed();
 
  private:
+  /// Whether a report of the festival was out when its record was asked for, and how many reports had been answered.
+  struct Asked {
+    bool duringReport = false;
+    int answers = 0;
+  };
+  /// The answer to a report: whether the run moved on, and the record that came with its end.
+  struct ReportAnswer {
+    RunReport report;
+    bool taken = false;
+    std::optional<FestivalRecord> finished;
+  };
+
   void getDetail();
+  void tellResponse(const FormVars& reply, const Asked& asked);
+  void answered(ReportAnswer answer);
+  /// A record that was asked for while the last report answered was out, as that answer has it.
+  FestivalRecord afterAnswer(FestivalRecord record) const;
   void tellTexts(const FestivalRecord& record);
   void tellResult(const FestivalRecord& record);
   void openView(auto& view);
@@ -87,12 +114,14 @@ class FestivalDetailMc : public Screen {
   void errorHandlingForStart(const FormVars& reply);
   bool isAside() const { return displayFlg && x != 0; }
   bool canStart() const;
-  /// Drops what the run will put out of date.
-  void forgetStandings();
+  /// Drops what a run puts out of date.
+  void forgetStandings(int id);
   /// The board clears away its own part of the run.
   void leaveRun();
 
   OrvoConnector loader{*this};
+  int answers_ = 0;
+  ReportAnswer lastAnswer_;
 };
 
 }  // namespace solvane

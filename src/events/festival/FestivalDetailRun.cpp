@@ -52,14 +52,14 @@ void FestivalDetailMc::startFestival(bool secondRun) {
       .onReply = [this](const FormVars& reply) { onCompleteStartFestival(reply); },
       .onError = [this](const FormVars& reply) { errorHandlingForStart(reply); },
   });
-  forgetStandings();
+  forgetStandings(festivalId);
 }
 
-void FestivalDetailMc::forgetStandings() {
-  festivalData.erase(festivalId);
+void FestivalDetailMc::forgetStandings(int id) {
+  festivalData.erase(id);
   root().festival_page_mc.festivalData.clear();
-  fes_clear_ranking_page_mc.fes_clearranking_page_data.erase(festivalId);
-  fes_time_ranking_page_mc.fes_timeranking_page_data.erase(festivalId);
+  fes_clear_ranking_page_mc.fes_clearranking_page_data.erase(id);
+  fes_time_ranking_page_mc.fes_timeranking_page_data.erase(id);
 }
 
 void FestivalDetailMc::onCompleteStartFestival(const FormVars& reply) {

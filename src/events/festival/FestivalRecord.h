@@ -41,4 +41,14 @@ constexpr int festivalWorkCount(int festivalId) { return festivalId == kShortFes
 /// The `progress` of a complete run.
 constexpr int festivalFinish(int festivalId) { return festivalWorkCount(festivalId) + 1; }
 
+/// The progress report of one work of a run.
+struct RunReport {
+  int festivalId = 0;
+  /// The number of the work that was solved.
+  int progress = 0;
+
+  /// Taken, it completes the run.
+  bool finishes() const { return progress + 1 >= festivalFinish(festivalId); }
+};
+
 }  // namespace solvane

@@ -1,6 +1,5 @@
 #include "events/festival/BtnFestivalWorkNextMc.h"
 #include "events/festival/FestivalDetailMc.h"
-#include "events/festival/FestivalPageMc.h"
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
 #include "shell/login/LoginMc.h"
@@ -46,38 +45,44 @@ bool ShogibanMc::getFestivalWorkInfo(int number) {
 }
 
 void ShogibanMc::sendFestivalAnswerInfo() {
-  const FestivalDetailMc& detail = root().festival_detail_mc;
-  FormVars fields{{"progress", detail.progress}, {"festivalId", detail.festivalId}};
+  const RunReport report = root().festival_detail_mc.reportOfWork();
+  FormVars fields{{"progress", report.progress}, {"festivalId", report.festivalId}};
   if (festivalSecondFlg) fields.set("secondFlg", FLG_ON);
+  reportedFestival_ = report.festivalId;
   sendReport({
                  .path = URL_SEND_FES_ANSWERINFO,
                  .fields = std::move(fields),
                  .route = CONNECT_ERROR_FESTIVAL_ANSWER,
-                 .onReply = [this](const FormVars& reply) { onCompleteSendFestivalAnswerInfo(reply); },
+                 .onReply = [this, report](const FormVars& reply) { onCompleteSendFestivalAnswerInfo(report, reply); },
                  .onError = [this](const FormVars&) { retryForFestivalAnswer(); },
              },
-             [this](const FormVars& reply) { updateStatus(reply); });
+             {
+                 .onReply =
+                     [this, report](const FormVars& reply) {
+                       updateStatus(reply);
+                       root().festival_detail_mc.takeReport(report, reply);
+                     },
+                 .onError = [this, report](const FormVars&) { root().festival_detail_mc.reportRefused(report); },
+             });
 }
 
-void ShogibanMc::onCompleteSendFestivalAnswerInfo(const FormVars& reply) {
+bool ShogibanMc::isReporting(int festivalId) const {
+  return reportedFestival_ == festivalId && reportLoader_.isLoading();
+}
+
+void ShogibanMc::onCompleteSendFestivalAnswerInfo(const RunReport& report, const FormVars& reply) {
   root().login_mc.normalStatus();
-  saveFesAnsResInfo(reply);
+  saveFesAnsResInfo(report, reply);
 }
 
-void ShogibanMc::saveFesAnsResInfo(const FormVars& reply) {
-  FestivalDetailMc& detail = root().festival_detail_mc;
-  ++detail.progress;
-  detail.tellProgress();
-  detail.isFinish() ? exeFesClear(reply) : root().btn_festival_work_next_mc.display();
+void ShogibanMc::saveFesAnsResInfo(const RunReport& report, const FormVars& reply) {
+  root().festival_detail_mc.takeReport(report, reply);
+  report.finishes() ? exeFesClear(reply) : root().btn_festival_work_next_mc.display();
 }
 
 void ShogibanMc::exeFesClear(const FormVars& reply) {
-  FestivalDetailMc& detail = root().festival_detail_mc;
   reply.number("getflg") == 1 ? root().effect_mc.doFestivalGetFlg() : root().effect_mc.doFestivalClear();
-  detail.tellFestivalDetail(detail.transData(reply));
   updateStatus(reply);
-  detail.festivalData.erase(detail.festivalId);
-  root().festival_page_mc.festivalData.clear();
   if (reply.has("second")) root().progress_second_mc.display(reply.get("second"));
   restoreNews();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/festival/FestivalRecord.h"
 #include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
 #include "solving/board/WorkInfo.h"
@@ -66,11 +67,13 @@ class ShogibanMc : public AppClip, public WorkInfo {
   void displayFestivalWork(int number);
   bool getFestivalWorkInfo(int number);
   void sendFestivalAnswerInfo();
-  void onCompleteSendFestivalAnswerInfo(const FormVars& reply);
-  void saveFesAnsResInfo(const FormVars& reply);
+  void onCompleteSendFestivalAnswerInfo(const RunReport& report, const FormVars& reply);
+  void saveFesAnsResInfo(const RunReport& report, const FormVars& reply);
   void exeFesClear(const FormVars& reply);
   void retryForFestivalAnswer();
   void onFestivalWorkNext();
+  /// Whether the progress report of a run of that festival is still out, also after the run was left.
+  bool isReporting(int festivalId) const;
 
  private:
   /// Longer than any real solution, and short enough to multiply.
@@ -85,8 +88,13 @@ class ShogibanMc : public AppClip, public WorkInfo {
   /// Steps a delay that is running, and tells whether it has just ended.
   bool stepDelay(int& counter, int frames) const;
 
-  /// Sends either report. `request.onReply` hears a reply while the work is still on the board, `onLateReply` after.
-  void sendReport(Request request, ReplyHandler onLateReply);
+  /// What a report's reply does once its work has left the board. A session that has expired reaches neither.
+  struct LateHandlers {
+    ReplyHandler onReply;
+    ReplyHandler onError;
+  };
+  /// Sends either report. The request's handlers hear a reply while the work is still on the board, `late` after.
+  void sendReport(Request request, LateHandlers late);
   void keepReportTimed(int route);
   /// Stops waiting for the report, and tells whether its work is still on the board.
   bool abandonReport();
@@ -105,6 +113,8 @@ class ShogibanMc : public AppClip, public WorkInfo {
   /// Changes whenever a work is opened or left, which tells a late reply from one that is still wanted.
   int visit_ = 0;
   int reportedVisit_ = -1;
+  /// The festival of the last report sent; 0 for a work of the server.
+  int reportedFestival_ = 0;
   bool started_ = false;
 };
 

@@ -33,7 +33,7 @@ bool hasRanks(const FormVars& reply) {
 
 }  // namespace
 
-void ShogibanMc::sendReport(Request request, ReplyHandler onLateReply) {
+void ShogibanMc::sendReport(Request request, LateHandlers late) {
   const int visit = reportedVisit_ = visit_;
   const int route = request.route.value();
   // The random fraction keeps any cache on the way from answering a report.
@@ -41,11 +41,13 @@ void ShogibanMc::sendReport(Request request, ReplyHandler onLateReply) {
   request.fields.set("ans_hand", answerMgr.ansproHands.empty() ? "" : answerMgr.ansproHands.front());
   request.loadingFlg = &loadingFlg;
   request.checksSession = true;
-  request.onReply = [this, visit, onReply = request.onReply, onLateReply](const FormVars& reply) {
-    visit == visit_ ? onReply(reply) : onLateReply(reply);
+  request.onReply = [this, visit, onReply = request.onReply, onLate = late.onReply](const FormVars& reply) {
+    visit == visit_ ? onReply(reply) : onLate(reply);
   };
-  request.onError = [this, visit, onError = request.onError](const FormVars& reply) {
-    if (visit == visit_ && reply.number("error") != ERROR_SESSION) onError(reply);
+  request.onError = [this, visit, onError = request.onError, onLate = late.onError](const FormVars& reply) {
+    if (reply.number("error") == ERROR_SESSION) return;
+    if (visit == visit_) return onError(reply);
+    if (onLate) onLate(reply);
   };
   reportLoader_.request(std::move(request));
   onEveryFrame([this, route] { keepReportTimed(route); });
@@ -69,6 +71,7 @@ bool ShogibanMc::abandonReport() {
 }
 
 void ShogibanMc::sendAnswerInfo() {
+  reportedFestival_ = 0;
   sendReport({
                  .path = URL_SEND_ANSWERINFO,
                  .fields = {{"work_id", workId}, {"second", answerMgr.timerSecond}},
@@ -76,12 +79,12 @@ void ShogibanMc::sendAnswerInfo() {
                  .onReply = [this](const FormVars& reply) { onCompleteSendAnswerInfo(reply); },
                  .onError = [this](const FormVars&) { connectError(); },
              },
-             [this](const FormVars& reply) {
+             {.onReply = [this](const FormVars& reply) {
                const FormVars result = transRes(reply);
                updateLights(reply);
                updateStatus(result);
                updateAnswerCnt(result);
-             });
+             }});
 }
 
 void ShogibanMc::connectError() {
