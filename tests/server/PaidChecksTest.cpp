@@ -36,6 +36,14 @@ class PaidChecks : public testing::Test {
 
   int spent() const { return coins - creator.coins(); }
 
+  /// The checks after which the defender has a reply: the rows that the app sends.
+  static MoveList askedRows(std::string_view pieces) {
+    const Ban ban = boardOfCsv(problem(pieces));
+    MoveList rows = ban.getAbleHandsOnlyCheck(ban.b);
+    std::erase_if(rows, [&](Xyxyn check) { return ban.after(check).getAbleHands().empty(); });
+    return rows;
+  }
+
   TestServer server;
   const Creator creator{server};
   const int coins = creator.coins();
@@ -96,6 +104,37 @@ TEST_F(PaidChecks, ARunIsPaidForOnceWhicheverRowComesFirst) {
   checkRow("k22 P24 G*", "05210", false);
   checkRow("k22 P24 G*", "05230", true);
   EXPECT_EQ(spent(), 20);
+}
+
+TEST_F(PaidChecks, EachPositionThatWasNeverListedIsPaidFor) {
+  // A list that this server never named, as the app keeps it across a new database. Only row 0 is marked as first.
+  const std::string_view positions[] = {"k51 P53 G*",       "k13 P15 G*", "k81 P83 G*", "k11 p12 p22 N33 R*",
+                                        "k53 P55 G* G* G*", "k31 G33 S*", "k71 L75 G*", "k94 P96 G* G*",
+                                        "k62 P64 S*",       "k44 P46 G*"};
+  const MoveList first = askedRows(kSound);
+  ASSERT_GE(first.size(), 2U);
+  checkRow(kSound, first[0], true);
+  EXPECT_EQ(spent(), 10);
+
+  int paid = 1;
+  int refused = 0;
+  for (const std::string_view pieces : positions) {
+    SCOPED_TRACE(pieces);
+    ASSERT_FALSE(askedRows(pieces).empty());
+    const int before = creator.coins();
+    const FormVars reply = checkRow(pieces, askedRows(pieces).front(), false);
+    if (before < 10) {
+      EXPECT_THAT(reply, IsError(9));
+      EXPECT_EQ(creator.coins(), before);
+      ++refused;
+      continue;
+    }
+    EXPECT_THAT(reply, Holds({{"res", 1}, {"remaindCoin", before - 10}}));
+    EXPECT_EQ(spent(), 10 * ++paid);
+  }
+  EXPECT_THAT(checkRow(kSound, first[1], false), Holds({{"res", 1}})) << "another row of the first position is free";
+  EXPECT_EQ(spent(), 10 * paid);
+  EXPECT_GT(refused, 0) << "the fixture should run out of coins";
 }
 
 TEST_F(PaidChecks, OtherRequestsAreAnsweredDuringASearch) {
