@@ -1,7 +1,6 @@
 #include <future>
 #include <semaphore>
 
-#include "comshogi/Boards.h"
 #include "server/Creator.h"
 
 namespace solvane::server {
@@ -20,18 +19,6 @@ class PaidChecks : public testing::Test {
     const Ban ban = boardOfCsv(problem(pieces));
     return creator.post("concepts/checkList/",
                         {{"csv", ban.csv}, {"xyxyns", replaceAll(textOf(ban.getAbleHandsOnlyCheck(ban.b)), " ", "@")}});
-  }
-
-  FormVars checkRow(std::string_view pieces, Xyxyn check, bool first) const {
-    const Ban checked = boardOfCsv(problem(pieces)).after(check);
-    std::string replies;
-    std::string positions;
-    for (Xyxyn reply : checked.getAbleHands()) {
-      replies += reply.str() + "@";
-      positions += checked.after(reply).csv + "@";
-    }
-    return creator.post("createChecks/yozumeCheck/",
-                        {{"csv", checked.csv}, {"csvs", positions}, {"xyxyns", replies}, {"first_flg", first}});
   }
 
   int spent() const { return coins - creator.coins(); }
@@ -71,7 +58,7 @@ TEST_F(PaidChecks, NothingIsHandedOutWithoutTheCoins) {
   } while (!creator.check("tume", id, kSound).has("error"));
   EXPECT_LT(creator.coins(), 5);
   EXPECT_THAT(creator.check("same", id, kSound), IsError(9));
-  EXPECT_THAT(checkRow(kSound, "05430", true), IsError(9));
+  EXPECT_THAT(creator.checkRow(kSound, "05430", true), IsError(9));
   EXPECT_THAT(creator.newest(), Holds({{"tumecheck", 0}, {"samecheck", 0}}));
 }
 
@@ -81,7 +68,7 @@ TEST_F(PaidChecks, WhatIsNotDecidedCostsNothing) {
   EXPECT_THAT(creator.check("tume", 1, "k51 P53 P55 G*").text("resultFugo"), HasSubstr("二歩"));
   EXPECT_THAT(creator.submit(2, kSound, kSoundLine), Holds({{"okflg", 0}}));
   EXPECT_THAT(creator.check("tume", 2, kSound), Holds({{"tumeFlg", 0}, {"remaindCoin", coins}}));
-  EXPECT_THAT(checkRow("k53 P55 G* G* G*", "05540", true).text("check1"), HasSubstr("判定できません"));
+  EXPECT_THAT(creator.checkRow("k53 P55 G* G* G*", "05540", true).text("check1"), HasSubstr("判定できません"));
   EXPECT_EQ(spent(), 0);
 
   limitSearch(kDefaultNodes);
@@ -93,16 +80,16 @@ TEST_F(PaidChecks, ARunIsPaidForOnceWhicheverRowComesFirst) {
   EXPECT_THAT(column(listChecks("k11 n21 G23 p22 P*"), "fugo"),
               testing::Contains(percentEncode("▲１二歩（打歩詰の反則）")));
   EXPECT_EQ(spent(), 0);
-  EXPECT_THAT(column(checkRow(kSound, "05430", false), "check"),
+  EXPECT_THAT(column(creator.checkRow(kSound, "05430", false), "check"),
               testing::ElementsAre(percentEncode("詰みあり"), percentEncode("詰みあり"), percentEncode("詰みあり")));
   EXPECT_EQ(spent(), 10);
-  EXPECT_THAT(column(checkRow(kSound, "05410", true), "check"), testing::Contains("0"));
+  EXPECT_THAT(column(creator.checkRow(kSound, "05410", true), "check"), testing::Contains("0"));
   EXPECT_EQ(spent(), 10);
 
   // The app may hold a list that this server never named.
-  checkRow("k22 P24 G*", "05230", true);
-  checkRow("k22 P24 G*", "05210", false);
-  checkRow("k22 P24 G*", "05230", true);
+  creator.checkRow("k22 P24 G*", "05230", true);
+  creator.checkRow("k22 P24 G*", "05210", false);
+  creator.checkRow("k22 P24 G*", "05230", true);
   EXPECT_EQ(spent(), 20);
 }
 
@@ -113,7 +100,7 @@ TEST_F(PaidChecks, EachPositionThatWasNeverListedIsPaidFor) {
                                         "k62 P64 S*",       "k44 P46 G*"};
   const MoveList first = askedRows(kSound);
   ASSERT_GE(first.size(), 2U);
-  checkRow(kSound, first[0], true);
+  creator.checkRow(kSound, first[0], true);
   EXPECT_EQ(spent(), 10);
 
   int paid = 1;
@@ -122,7 +109,7 @@ TEST_F(PaidChecks, EachPositionThatWasNeverListedIsPaidFor) {
     SCOPED_TRACE(pieces);
     ASSERT_FALSE(askedRows(pieces).empty());
     const int before = creator.coins();
-    const FormVars reply = checkRow(pieces, askedRows(pieces).front(), false);
+    const FormVars reply = creator.checkRow(pieces, askedRows(pieces).front(), false);
     if (before < 10) {
       EXPECT_THAT(reply, IsError(9));
       EXPECT_EQ(creator.coins(), before);
@@ -132,7 +119,8 @@ TEST_F(PaidChecks, EachPositionThatWasNeverListedIsPaidFor) {
     EXPECT_THAT(reply, Holds({{"res", 1}, {"remaindCoin", before - 10}}));
     EXPECT_EQ(spent(), 10 * ++paid);
   }
-  EXPECT_THAT(checkRow(kSound, first[1], false), Holds({{"res", 1}})) << "another row of the first position is free";
+  EXPECT_THAT(creator.checkRow(kSound, first[1], false), Holds({{"res", 1}}))
+      << "another row of the first position is free";
   EXPECT_EQ(spent(), 10 * paid);
   EXPECT_GT(refused, 0) << "the fixture should run out of coins";
 }

@@ -195,12 +195,14 @@ FormVars checkRow(Request& request) {
   const bool escapes = std::ranges::count(mates, false) > 0;
   if (!escapes && mates.size() < replies.size()) {
     // Asking again would end the same way, so this is the row's result. It costs nothing.
-    return {
-        {"res", 1}, {"count", 1}, {"check1", percentEncode("判定できません")}, {"remaindCoin", userOf(request).coins}};
+    FormVars reply{{"res", 1}, {"count", 1}, {"check1", percentEncode("判定できません")}};
+    reply.merge(remainingCoins(request));
+    return reply;
   }
 
   payOnce(request, row);
-  FormVars reply{{"res", 1}, {"count", mates.size()}, {"remaindCoin", userOf(request).coins}};
+  FormVars reply{{"res", 1}, {"count", mates.size()}};
+  reply.merge(remainingCoins(request));
   int number = 0;
   for (const bool mate : mates) reply.setRow(++number, {{"check", mate ? percentEncode("詰みあり") : "0"}});
   return reply;
