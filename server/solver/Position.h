@@ -33,6 +33,7 @@ class Position {
   void put(Square square, Piece piece);
   Piece take(Square square);
   void setHand(Side side, Hand hand) { hands_[side] = hand; }
+  void setTurn(Side side) { turn_ = side; }
   /// Moves a piece from that hand to the other, if it holds one.
   void handOver(Side from, Kind kind);
 

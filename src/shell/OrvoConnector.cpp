@@ -1,5 +1,7 @@
 #include "shell/OrvoConnector.h"
 
+#include <limits>
+
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
 #include "shell/login/LoadingMc.h"
@@ -62,7 +64,14 @@ void OrvoConnector::receive(const Request& request, Clip& indicator, const FormV
 
   const bool failed = !reply.get("error").empty() && reply.number("error") != 0;
   if (failed && request.showsError && !loggedOut) root_.effect_mc.connectError();
+  if (!failed) takeBalance(reply);
   if (const ReplyHandler& handler = failed ? request.onError : request.onReply) handler(reply);
+}
+
+void OrvoConnector::takeBalance(const FormVars& reply) {
+  if (const auto coins = reply.number("tc").within(0, std::numeric_limits<int>::max())) {
+    root_.userRecord().set("tc", *coins);
+  }
 }
 
 }  // namespace solvane

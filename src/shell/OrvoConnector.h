@@ -62,6 +62,8 @@ class OrvoConnector {
   /// Closes the request out.
   void response(const Request& request, Clip& indicator);
   void receive(const Request& request, Clip& indicator, const FormVars& reply);
+  /// A reply that changes the coin balance tells it under `tc`, whichever screen asked.
+  void takeBalance(const FormVars& reply);
 
   Solvane& root_;
   Loader loader_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comshogi/Boards.h"
 #include "server/Expect.h"
 #include "solver/Problems.h"
 #include "util/Text.h"
@@ -35,6 +36,19 @@ struct Creator : Player {
   FormVars send(int id, int check = 0) const { return post("creates/sendCreate3/", {{"id", id}, {"check", check}}); }
   FormVars check(const std::string& kind, int id, std::string_view pieces) const {
     return post("createChecks/" + kind + "Check/", {{"tumesceneId", id}, {"csv", problem(pieces)}});
+  }
+
+  /// The extra-solution check of the row of that check, with all of the defender's replies.
+  FormVars checkRow(std::string_view pieces, Xyxyn check, bool first) const {
+    const Ban checked = boardOfCsv(problem(pieces)).after(check);
+    std::string replies;
+    std::string positions;
+    for (Xyxyn reply : checked.getAbleHands()) {
+      replies += reply.str() + "@";
+      positions += checked.after(reply).csv + "@";
+    }
+    return post("createChecks/yozumeCheck/",
+                {{"csv", checked.csv}, {"csvs", positions}, {"xyxyns", replies}, {"first_flg", first}});
   }
 
   /// From the position to the send; gives the creation's row afterwards.

@@ -1,7 +1,6 @@
 #include <future>
 #include <semaphore>
 
-#include "comshogi/Boards.h"
 #include "server/Creator.h"
 
 namespace solvane::server {
@@ -22,19 +21,15 @@ class PaidChecks : public testing::Test {
                         {{"csv", ban.csv}, {"xyxyns", replaceAll(textOf(ban.getAbleHandsOnlyCheck(ban.b)), " ", "@")}});
   }
 
-  FormVars checkRow(std::string_view pieces, Xyxyn check, bool first) const {
-    const Ban checked = boardOfCsv(problem(pieces)).after(check);
-    std::string replies;
-    std::string positions;
-    for (Xyxyn reply : checked.getAbleHands()) {
-      replies += reply.str() + "@";
-      positions += checked.after(reply).csv + "@";
-    }
-    return creator.post("createChecks/yozumeCheck/",
-                        {{"csv", checked.csv}, {"csvs", positions}, {"xyxyns", replies}, {"first_flg", first}});
-  }
-
   int spent() const { return coins - creator.coins(); }
+
+  /// The checks after which the defender has a reply: the rows that the app sends.
+  static MoveList askedRows(std::string_view pieces) {
+    const Ban ban = boardOfCsv(problem(pieces));
+    MoveList rows = ban.getAbleHandsOnlyCheck(ban.b);
+    std::erase_if(rows, [&](Xyxyn check) { return ban.after(check).getAbleHands().empty(); });
+    return rows;
+  }
 
   TestServer server;
   const Creator creator{server};
@@ -63,7 +58,7 @@ TEST_F(PaidChecks, NothingIsHandedOutWithoutTheCoins) {
   } while (!creator.check("tume", id, kSound).has("error"));
   EXPECT_LT(creator.coins(), 5);
   EXPECT_THAT(creator.check("same", id, kSound), IsError(9));
-  EXPECT_THAT(checkRow(kSound, "05430", true), IsError(9));
+  EXPECT_THAT(creator.checkRow(kSound, "05430", true), IsError(9));
   EXPECT_THAT(creator.newest(), Holds({{"tumecheck", 0}, {"samecheck", 0}}));
 }
 
@@ -73,7 +68,7 @@ TEST_F(PaidChecks, WhatIsNotDecidedCostsNothing) {
   EXPECT_THAT(creator.check("tume", 1, "k51 P53 P55 G*").text("resultFugo"), HasSubstr("二歩"));
   EXPECT_THAT(creator.submit(2, kSound, kSoundLine), Holds({{"okflg", 0}}));
   EXPECT_THAT(creator.check("tume", 2, kSound), Holds({{"tumeFlg", 0}, {"remaindCoin", coins}}));
-  EXPECT_THAT(checkRow("k53 P55 G* G* G*", "05540", true).text("check1"), HasSubstr("判定できません"));
+  EXPECT_THAT(creator.checkRow("k53 P55 G* G* G*", "05540", true).text("check1"), HasSubstr("判定できません"));
   EXPECT_EQ(spent(), 0);
 
   limitSearch(kDefaultNodes);
@@ -85,17 +80,49 @@ TEST_F(PaidChecks, ARunIsPaidForOnceWhicheverRowComesFirst) {
   EXPECT_THAT(column(listChecks("k11 n21 G23 p22 P*"), "fugo"),
               testing::Contains(percentEncode("▲１二歩（打歩詰の反則）")));
   EXPECT_EQ(spent(), 0);
-  EXPECT_THAT(column(checkRow(kSound, "05430", false), "check"),
+  EXPECT_THAT(column(creator.checkRow(kSound, "05430", false), "check"),
               testing::ElementsAre(percentEncode("詰みあり"), percentEncode("詰みあり"), percentEncode("詰みあり")));
   EXPECT_EQ(spent(), 10);
-  EXPECT_THAT(column(checkRow(kSound, "05410", true), "check"), testing::Contains("0"));
+  EXPECT_THAT(column(creator.checkRow(kSound, "05410", true), "check"), testing::Contains("0"));
   EXPECT_EQ(spent(), 10);
 
   // The app may hold a list that this server never named.
-  checkRow("k22 P24 G*", "05230", true);
-  checkRow("k22 P24 G*", "05210", false);
-  checkRow("k22 P24 G*", "05230", true);
+  creator.checkRow("k22 P24 G*", "05230", true);
+  creator.checkRow("k22 P24 G*", "05210", false);
+  creator.checkRow("k22 P24 G*", "05230", true);
   EXPECT_EQ(spent(), 20);
+}
+
+TEST_F(PaidChecks, EachPositionThatWasNeverListedIsPaidFor) {
+  // A list that this server never named, as the app keeps it across a new database. Only row 0 is marked as first.
+  const std::string_view positions[] = {"k51 P53 G*",       "k13 P15 G*", "k81 P83 G*", "k11 p12 p22 N33 R*",
+                                        "k53 P55 G* G* G*", "k31 G33 S*", "k71 L75 G*", "k94 P96 G* G*",
+                                        "k62 P64 S*",       "k44 P46 G*"};
+  const MoveList first = askedRows(kSound);
+  ASSERT_GE(first.size(), 2U);
+  creator.checkRow(kSound, first[0], true);
+  EXPECT_EQ(spent(), 10);
+
+  int paid = 1;
+  int refused = 0;
+  for (const std::string_view pieces : positions) {
+    SCOPED_TRACE(pieces);
+    ASSERT_FALSE(askedRows(pieces).empty());
+    const int before = creator.coins();
+    const FormVars reply = creator.checkRow(pieces, askedRows(pieces).front(), false);
+    if (before < 10) {
+      EXPECT_THAT(reply, IsError(9));
+      EXPECT_EQ(creator.coins(), before);
+      ++refused;
+      continue;
+    }
+    EXPECT_THAT(reply, Holds({{"res", 1}, {"remaindCoin", before - 10}}));
+    EXPECT_EQ(spent(), 10 * ++paid);
+  }
+  EXPECT_THAT(creator.checkRow(kSound, first[1], false), Holds({{"res", 1}}))
+      << "another row of the first position is free";
+  EXPECT_EQ(spent(), 10 * paid);
+  EXPECT_GT(refused, 0) << "the fixture should run out of coins";
 }
 
 TEST_F(PaidChecks, OtherRequestsAreAnsweredDuringASearch) {

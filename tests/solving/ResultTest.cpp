@@ -137,6 +137,19 @@ TEST_F(ResultTest, AReportThatFailsInAnyWayIsSentAgainUnchangedAndCountedOnce) {
   EXPECT_TRUE(canPress("root_back_btn_mc.BtnBacklistMc"));
 }
 
+TEST_F(ResultTest, TheReportsBalanceIsTakenWhenItIsANumber) {
+  const std::pair<FormVars, const char*> cases[] = {
+      {{{"tc", 102}}, "102"}, {{{"tc", "x"}}, "100"}, {{{"tc", ""}}, "100"}, {{}, "100"}, {{{"tc", -2}}, "100"},
+  };
+  for (const auto& [changes, coins] : cases) {
+    showResult(changes);
+    EXPECT_EQ(record("tc"), coins) << changes.encode();
+  }
+  solve();
+  reply(kReport, {{"error", 2}, {"tc", 7}});
+  EXPECT_EQ(record("tc"), "100") << "a failure tells no balance";
+}
+
 TEST_F(ResultTest, ALostReportTimesOutEvenAfterAnotherReplyHasStoppedTheCounter) {
   login(4);
   solve();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "browse/list/WorklistMc.h"
+#include "core/Rules.h"
 #include "harness/JourneyTest.h"
 #include "harness/Solving.h"
 #include "shell/Solvane.h"
@@ -51,6 +52,21 @@ TEST_F(SolvingJourneyTest, ANewcomerSolvesRatesAndLevelsUp) {
   solveByTaps(*this);
   EXPECT_EQ(frame("levelUpMc"), 2);
   EXPECT_EQ(root().userLevel(), 2);
+}
+
+TEST_F(SolvingJourneyTest, TheCoinsOfFirstSolvesShowWithoutGoingHome) {
+  startAs(server.guest());
+  press("top_menu_6");
+  for (const char* row : {"worklist_mc.unit1", "worklist_mc.unit2"}) {
+    press(row);
+    solveByTaps(*this);
+    frames(30);
+    press("root_back_btn_mc.BtnBacklistMc");
+  }
+  press("icon_setting_mc");
+  frames(1);
+  EXPECT_EQ(text("setting_menu_mc.coinTxt"),
+            std::to_string(server::rules::kStartingCoins + 2 * server::rules::kFirstSolveCoins));
 }
 
 TEST_F(SolvingJourneyTest, AWorkFromTheListIsMarkedThereAndItsDetailWaitsForTheReport) {

@@ -41,4 +41,9 @@ bool chargeCoins(Request& request, int price, std::string_view reason) {
   return true;
 }
 
+FormVars remainingCoins(const Request& request) {
+  const int coins = userOf(request).coins;
+  return {{"remaindCoin", coins}, {"tc", coins}};
+}
+
 }  // namespace solvane::server

@@ -35,5 +35,8 @@ void grantExperience(Request& request, int amount);
 void grantCoins(Request& request, int amount, std::string_view reason);
 /// False, and nothing is charged, when the balance is too low.
 [[nodiscard]] bool chargeCoins(Request& request, int price, std::string_view reason);
+/// The balance for the reply of a paid check or a festival's start: under their own key and under `tc`, which every
+/// reply that changes the balance carries.
+FormVars remainingCoins(const Request& request);
 
 }  // namespace solvane::server

@@ -65,8 +65,9 @@ MateReport mateReport(Request& request) {
 
 FormVars mateCheck(Request& request) {
   const MateReport report = mateReport(request);
-  return {
-      {"resultFugo", percentEncode(report.text)}, {"tumeFlg", report.decided}, {"remaindCoin", userOf(request).coins}};
+  FormVars reply{{"resultFugo", percentEncode(report.text)}, {"tumeFlg", report.decided}};
+  reply.merge(remainingCoins(request));
+  return reply;
 }
 
 FormVars twinCheck(Request& request) {
@@ -81,7 +82,7 @@ FormVars twinCheck(Request& request) {
   }
   FormVars reply = db.form(
       "SELECT encoded(twin_result) AS resultSameInfo, twin_found AS sameFlg FROM creations WHERE id = ?", creation.id);
-  reply.set("remaindCoin", userOf(request).coins);
+  reply.merge(remainingCoins(request));
   return reply;
 }
 

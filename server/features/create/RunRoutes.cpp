@@ -3,9 +3,12 @@
 // The app asks for one row at a time and names only the position after that row's check. It marks row 0 as the first,
 // but never asks for that row when it mates at once, and asks again when it failed. So the mark cannot say when to
 // charge. Instead the rows are remembered when their names are fetched, and the first of them to be decided pays for
-// them all.
+// them all. A row whose names were fetched elsewhere belongs with the rows that may have been checks of the same
+// position: the run keeps the positions that all of its rows could have come from.
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "comshogi/ShogiUtil.h"
 #include "core/Feature.h"
@@ -15,6 +18,7 @@
 #include "solver/MateSearch.h"
 #include "solver/Notation.h"
 #include "solver/PositionText.h"
+#include "solver/Retraction.h"
 #include "util/Text.h"
 
 namespace solvane::server {
@@ -36,6 +40,14 @@ constexpr const char* kTables = R"sql(
   ) STRICT, WITHOUT ROWID;
 )sql";
 
+constexpr const char* kStarts = R"sql(
+  CREATE TABLE run_starts (  -- for a run without a listed position: keys of those that each of its rows may follow
+    start TEXT NOT NULL,
+    run_id INTEGER NOT NULL REFERENCES runs,
+    PRIMARY KEY (start, run_id)
+  ) STRICT, WITHOUT ROWID;
+)sql";
+
 /// The moves under "xyxyns", each of which must be among those allowed.
 MoveList askedMoves(const Request& request, const MoveList& allowed) {
   MoveList moves;
@@ -48,8 +60,8 @@ MoveList askedMoves(const Request& request, const MoveList& allowed) {
   return moves;
 }
 
-void addRow(Database& db, Id run, std::string_view csv) {
-  db.run("INSERT OR IGNORE INTO run_rows (position, run_id) VALUES (?, ?)", positionKey(csv), run);
+void addRow(Database& db, Id run, const std::string& position) {
+  db.run("INSERT OR IGNORE INTO run_rows (position, run_id) VALUES (?, ?)", position, run);
 }
 
 /// The app lists a mating pawn drop too, and calls it a mate. The name says that it is a foul.
@@ -71,33 +83,88 @@ FormVars nameChecks(Request& request) {
   FormVars reply{{"res", 1}, {"count", checks.size()}};
   int number = 0;
   for (Xyxyn check : checks) {
-    addRow(db, run, ban.after(check).csv);
+    addRow(db, run, positionKey(ban.after(check).csv));
     reply.setRow(++number, {{"fugo", percentEncode(rowName(ban, check))}});
   }
   return reply;
 }
 
-/// The run that the asked row belongs to. A row that was never listed here goes by the app's mark.
-std::optional<Id> knownRun(const Request& request) {
-  const auto listed = request.db.first<Id>(
-      "SELECT id FROM run_rows JOIN runs ON id = run_id WHERE position = ? AND user_id = ? ORDER BY paid DESC, id DESC",
-      positionKey(request.form.get("csv")), request.userId);
-  if (listed || request.number("first_flg", 0, 1) == 1) return listed;
-  return request.db.first<Id>("SELECT id FROM runs WHERE user_id = ? AND start IS NULL ORDER BY id DESC",
-                              request.userId);
+/// A row of a run, as the extra-solution check asks about it.
+struct AskedRow {
+  /// The key of the position after the row's check.
+  std::string position;
+  /// The keys of the positions from which a check leads there.
+  std::set<std::string> starts;
+};
+
+AskedRow askedRow(const Request& request) {
+  const std::string& csv = request.form.get("csv");
+  AskedRow row{positionKey(csv), {}};
+  for (const Position& before : positionsBefore(readPosition(csv).position))
+    row.starts.insert(positionKey(csvOf(before)));
+  return row;
 }
 
-bool isPaid(const Request& request) {
-  return request.db.exists("SELECT 1 FROM runs WHERE id = ? AND paid", knownRun(request));
+struct KnownRun {
+  Id id;
+  bool paid;
+};
+
+/// Of the runs found, the one that is paid for, else the latest.
+std::optional<KnownRun> bestOf(const std::vector<std::tuple<Id, bool>>& runs) {
+  const auto best = std::ranges::max_element(
+      runs, {}, [](const auto& run) { return std::tuple(std::get<1>(run), std::get<0>(run)); });
+  if (best == runs.end()) return std::nullopt;
+  return KnownRun{std::get<0>(*best), std::get<1>(*best)};
 }
 
-void payOnce(Request& request) {
+/// The run that lists the row, else a run of unlisted rows that could all be checks of a position that this one
+/// could be a check of too.
+std::optional<KnownRun> knownRun(const Request& request, const AskedRow& row) {
   Database& db = request.db;
-  if (!isPaid(request)) require(chargeCoins(request, rules::kRunPrice, "余詰チェック"), Refusal::NotAllowed);
-  const auto known = knownRun(request);
-  const Id run = known ? *known : db.insert("INSERT INTO runs (user_id) VALUES (?)", request.userId);
+  if (auto listed = bestOf(db.all<Id, bool>("SELECT id, paid FROM run_rows JOIN runs ON id = run_id"
+                                            " WHERE position = ? AND user_id = ?",
+                                            row.position, request.userId))) {
+    return listed;
+  }
+  std::vector<std::tuple<Id, bool>> runs;
+  for (const std::string& start : row.starts) {
+    std::ranges::move(db.all<Id, bool>("SELECT id, paid FROM run_starts JOIN runs ON id = run_id"
+                                       " WHERE run_starts.start = ? AND user_id = ?",
+                                       start, request.userId),
+                      std::back_inserter(runs));
+  }
+  return bestOf(runs);
+}
+
+bool isPaid(const Request& request, const AskedRow& row) {
+  const auto known = knownRun(request, row);
+  return known && known->paid;
+}
+
+/// A run of unlisted rows keeps only the starts that this row shares.
+void keepSharedStarts(Database& db, Id run, const AskedRow& row) {
+  for (const std::string& start : db.all<std::string>("SELECT start FROM run_starts WHERE run_id = ?", run)) {
+    if (!row.starts.contains(start)) db.run("DELETE FROM run_starts WHERE start = ? AND run_id = ?", start, run);
+  }
+}
+
+Id newRun(Request& request, const AskedRow& row) {
+  const Id run = request.db.insert("INSERT INTO runs (user_id) VALUES (?)", request.userId);
+  for (const std::string& start : row.starts) {
+    request.db.run("INSERT INTO run_starts (start, run_id) VALUES (?, ?)", start, run);
+  }
+  return run;
+}
+
+void payOnce(Request& request, const AskedRow& row) {
+  Database& db = request.db;
+  const auto known = knownRun(request, row);
+  if (!known || !known->paid) require(chargeCoins(request, rules::kRunPrice, "余詰チェック"), Refusal::NotAllowed);
+  const Id run = known ? known->id : newRun(request, row);
+  keepSharedStarts(db, run, row);
   db.run("UPDATE runs SET paid = 1 WHERE id = ?", run);
-  addRow(db, run, request.form.get("csv"));
+  addRow(db, run, row.position);
 }
 
 /// Whether the attacker mates after each reply, as far as that can be found out.
@@ -121,18 +188,21 @@ FormVars checkRow(Request& request) {
   requireCreator(request);
   const Ban checked = askedBoard(request, ShogiConst::TURN_CODE_GOTE);
   const MoveList replies = askedMoves(request, checked.getAbleHands());
-  require(isPaid(request) || userOf(request).coins >= rules::kRunPrice, Refusal::NotAllowed);
+  const AskedRow row = askedRow(request);
+  require(isPaid(request, row) || userOf(request).coins >= rules::kRunPrice, Refusal::NotAllowed);
 
   const auto mates = request.whileOthersRun([&] { return matesAfter(checked, replies, request.searchNodes); });
   const bool escapes = std::ranges::count(mates, false) > 0;
   if (!escapes && mates.size() < replies.size()) {
     // Asking again would end the same way, so this is the row's result. It costs nothing.
-    return {
-        {"res", 1}, {"count", 1}, {"check1", percentEncode("判定できません")}, {"remaindCoin", userOf(request).coins}};
+    FormVars reply{{"res", 1}, {"count", 1}, {"check1", percentEncode("判定できません")}};
+    reply.merge(remainingCoins(request));
+    return reply;
   }
 
-  payOnce(request);
-  FormVars reply{{"res", 1}, {"count", mates.size()}, {"remaindCoin", userOf(request).coins}};
+  payOnce(request, row);
+  FormVars reply{{"res", 1}, {"count", mates.size()}};
+  reply.merge(remainingCoins(request));
   int number = 0;
   for (const bool mate : mates) reply.setRow(++number, {{"check", mate ? percentEncode("詰みあり") : "0"}});
   return reply;
@@ -141,7 +211,7 @@ FormVars checkRow(Request& request) {
 }  // namespace
 
 Feature runFeature() {
-  return {"runs", {kTables}, {{"concepts/checkList/", nameChecks}, {"createChecks/yozumeCheck/", checkRow}}};
+  return {"runs", {kTables, kStarts}, {{"concepts/checkList/", nameChecks}, {"createChecks/yozumeCheck/", checkRow}}};
 }
 
 }  // namespace solvane::server

@@ -55,7 +55,7 @@ FormVars startFestival(Request& request) {
            request.now);
   }
 
-  FormVars reply{{"remaindCoin", userOf(request).coins}};
+  FormVars reply = remainingCoins(request);
   int number = 0;
   for (const FormVars& work : db.forms(R"sql(
       SELECT position AS scene_csv, variations AS answer_csv, plies AS ans_prs, encoded(title) AS title, 1 AS array_flg,

@@ -37,7 +37,11 @@ FormVars achievements(Database& db, Id userId) {
 FormVars userRecord(Request& request) {
   const User user = userOf(request);
   const int published = publishedCount(request.db, user.id);
-  FormVars record{{"ex", user.experience}, {"lv", user.level}, {"mc", published}, {"atc", published > 0 ? user.id : 0}};
+  FormVars record{{"ex", user.experience},
+                  {"lv", user.level},
+                  {"mc", published},
+                  {"atc", published > 0 ? user.id : 0},
+                  {"tc", user.coins}};
   record.setText("name", user.name);
   record.setText("ct", categoryOf(user.level));
   record.setText("last", newsLine(request.db));

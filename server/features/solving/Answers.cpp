@@ -87,6 +87,7 @@ FormVars sendAnswerInfo(Request& request) {
   FormVars reply = counts ? firstSolveResult(db, user, work.id) : emptyResult(user);
   reply.set("lv", user.level);
   reply.set("ab1", user.lights);
+  reply.set("tc", user.coins);
   reply.setText("last", newsLine(db));
   return reply;
 }

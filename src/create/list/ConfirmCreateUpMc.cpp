@@ -67,7 +67,6 @@ void ConfirmCreateUpMc::onYes() {
 }
 
 void ConfirmCreateUpMc::tellCreateUp(const FormVars& reply) {
-  if (reply.number("tc").valid()) root().userRecord().set("tc", reply.get("tc"));
   if (reply.number("ab2").valid()) screen_.createData.ab2 = reply.number("ab2").clamped(0, kMostSlots);
   screen_.tellNewButton();
   if (!displayFlg) return;

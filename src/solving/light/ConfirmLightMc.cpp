@@ -43,9 +43,7 @@ void ConfirmLightMc::onCompleteExeLight(const FormVars& reply) {
   root().effect_light_mc.play(art::PassingEffect::kStartFrame);
 
   SettingMenuMc& panel = root().setting_menu_mc;
-  for (const char* key : {"ab1", "tc"}) {
-    if (reply.has(key)) panel.data.set(key, reply.get(key));
-  }
+  if (reply.has("ab1")) panel.data.set("ab1", reply.get("ab1"));
   if (panel.displayFlg) {
     panel.light_mc.display(panel.data.number("ab1").intOr(0));
     panel.coinTxt.setText(panel.data.get("tc"));
