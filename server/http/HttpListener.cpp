@@ -21,6 +21,7 @@ constexpr std::string_view kWebScheme = "http://";
 constexpr std::string_view kHiddenOrigin = "null";
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
+constexpr const char* kRefusal = "このアドレスは、このコンピューターのアプリからしか使えません。\n";
 
 void send(const Server::Response& answer, httplib::Response& response) {
   response.status = answer.status;
@@ -55,7 +56,7 @@ void admitOnlyThisMachine(httplib::Server& http, int port) {
   http.set_pre_routing_handler([port](const httplib::Request& request, httplib::Response& response) {
     if (isFromThisMachine(request, port)) return httplib::Server::HandlerResponse::Unhandled;
     response.status = kForbidden;
-    response.set_content("このアドレスは、この機械のアプリにだけ答えます。\n", "text/plain; charset=utf-8");
+    response.set_content(kRefusal, "text/plain; charset=utf-8");
     return httplib::Server::HandlerResponse::Handled;
   });
 }
