@@ -97,6 +97,13 @@ constexpr int kTagsPerPage = 16;
 constexpr int kTagSlots = 10;
 constexpr int kSearchTags = 4;
 
+// Logins
+
+/// Once a name has failed this many logins within the window, its logins are refused until the oldest of them is
+/// older than the window. Refused logins do not count, so the owner gets in again however long a guesser tries.
+constexpr int kLoginFailuresAllowed = 5;
+constexpr Time kLoginFailureWindow = 15 * 60;
+
 // Limits; texts count characters
 
 constexpr std::size_t kMaxBodyBytes = 256 * 1024;

@@ -1,5 +1,6 @@
 #include "core/Server.h"
 
+#include <array>
 #include <iostream>
 #include <mutex>
 
@@ -8,6 +9,7 @@
 #include "features/Features.h"
 #include "features/accounts/Credentials.h"
 #include "features/pages/Html.h"
+#include "util/PrivateFiles.h"
 
 namespace solvane::server {
 namespace {
@@ -47,10 +49,28 @@ std::optional<std::string_view> match(std::string_view pattern, std::string_view
   return path.substr(pattern.size());
 }
 
+/// What SQLite keeps beside the database. It gives each the modes of the database when it makes one.
+constexpr std::array<std::string_view, 3> kJournalSuffixes{"-wal", "-shm", "-journal"};
+
+void warnOpenToOthers(const std::filesystem::path& path) {
+  std::cerr << "solvane-server: cannot close " << path << " to other users\n";
+}
+
+/// The database holds password hashes and coin histories, so the folder and its files are the owner's alone, also
+/// when an earlier version or another program made them open to others.
 std::filesystem::path databaseIn(const std::filesystem::path& dataDir) {
   namespace fs = std::filesystem;
-  if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
-  return dataDir / Server::kDatabaseFile;
+  if (!makePrivateFolder(dataDir)) {
+    fs::create_directories(dataDir);  // which throws with the reason, unless the folder is there
+    warnOpenToOthers(dataDir);
+  }
+  const fs::path database = dataDir / Server::kDatabaseFile;
+  if (!makePrivateFile(database, IfMissing::Create)) warnOpenToOthers(database);
+  for (const std::string_view suffix : kJournalSuffixes) {
+    const fs::path journal = database.string() + std::string(suffix);
+    if (!makePrivateFile(journal, IfMissing::Leave)) warnOpenToOthers(journal);
+  }
+  return database;
 }
 
 }  // namespace

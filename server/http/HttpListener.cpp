@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
 #include "core/Rules.h"
@@ -10,11 +14,51 @@ namespace solvane::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
+/// The names by which a program or a browser on this machine reaches the port.
+constexpr std::array<std::string_view, 3> kLoopbackNames{kLoopback, "localhost", "[::1]"};
+constexpr std::string_view kWebScheme = "http://";
+/// Sent by a browser for a page that keeps its origin to itself, as the app's form page does.
+constexpr std::string_view kHiddenOrigin = "null";
 constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr const char* kRefusal = "このアドレスは、このコンピューターのアプリからしか使えません。\n";
 
 void send(const Server::Response& answer, httplib::Response& response) {
   response.status = answer.status;
   response.set_content(answer.body, answer.contentType);
+}
+
+bool sameLetters(std::string_view one, std::string_view other) {
+  const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  return std::ranges::equal(one, other, same);
+}
+
+bool isOwnAuthority(std::string_view authority, int port) {
+  const std::string portText = ":" + std::to_string(port);
+  if (!authority.ends_with(portText)) return false;
+  authority.remove_suffix(portText.size());
+  return std::ranges::any_of(kLoopbackNames,
+                             [authority](std::string_view name) { return sameLetters(name, authority); });
+}
+
+/// Every web page can reach loopback: under a name of its own site that it makes resolve here, or with a form that
+/// posts to this address. A request is served only when it is addressed to this port by a loopback name, and comes
+/// from no page but the server's own, or from none at all, as the app's do.
+bool isFromThisMachine(const httplib::Request& request, int port) {
+  if (!isOwnAuthority(request.get_header_value("Host"), port)) return false;
+  if (!request.has_header("Origin")) return true;
+  const std::string origin = request.get_header_value("Origin");
+  if (origin == kHiddenOrigin) return true;
+  return origin.starts_with(kWebScheme) && isOwnAuthority(std::string_view(origin).substr(kWebScheme.size()), port);
+}
+
+void admitOnlyThisMachine(httplib::Server& http, int port) {
+  http.set_pre_routing_handler([port](const httplib::Request& request, httplib::Response& response) {
+    if (isFromThisMachine(request, port)) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = kForbidden;
+    response.set_content(kRefusal, "text/plain; charset=utf-8");
+    return httplib::Server::HandlerResponse::Handled;
+  });
 }
 
 void route(httplib::Server& http, Server& server) {
@@ -61,6 +105,7 @@ HttpListener::HttpListener(Server& server, int port) : http_(std::make_unique<ht
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), "cannot listen on port " + std::to_string(port));
   }
+  admitOnlyThisMachine(*http_, port_);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // Until it runs, the library would ignore a request to stop.
   while (!http_->is_running()) std::this_thread::yield();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "qt/Conversions.h"
+#include "util/PrivateFiles.h"
 
 namespace solvane {
 namespace {
@@ -36,12 +37,19 @@ QString storeName(const std::string& server) {
   return QUrl(toQt(server)).host() + "-" + digest.toHex().left(16);
 }
 
+/// The names in it tell which servers the player uses, so it is theirs alone, like the stores.
+std::string storeFolder(const QString& dataDir, const std::string& server) {
+  const QString stores = dataDir + "/stores";
+  makePrivateFolder(stores.toStdString());
+  return (stores + "/" + storeName(server)).toStdString();
+}
+
 }  // namespace
 
 Host::Host(const Options& options)
     : dataDir_(folderOf(options, QStandardPaths::GenericDataLocation)),
       settings_(readSettings(options)),
-      store_((dataDir_ + "/stores/" + storeName(settings_.DOMAIN)).toStdString()),
+      store_(storeFolder(dataDir_, settings_.DOMAIN)),
       localServer_(settings_.DOMAIN.empty() ? std::make_unique<LocalServer>(dataDir_ + "/server") : nullptr),
       random_(options.seed.value_or(QRandomGenerator::system()->generate64())) {}
 

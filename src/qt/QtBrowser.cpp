@@ -13,8 +13,11 @@ namespace {
 
 constexpr qint64 kLongestRequest = 16 << 10;
 
+/// The page's own address is another port of this machine, which the local server would take for a foreign site. Told
+/// to send no referrer, the browser posts the form with the origin "null" instead.
 std::string formPage(const std::string& url, const FormVars& form) {
-  std::string page = R"html(<!doctype html><meta charset="utf-8"><body onload="document.forms[0].submit()">)html";
+  std::string page = R"html(<!doctype html><meta charset="utf-8"><meta name="referrer" content="no-referrer">)html";
+  page += R"html(<body onload="document.forms[0].submit()">)html";
   page += R"(<form method="post" action=")" + escapeHtml(url) + R"(">)";
   for (const auto& [name, value] : form) {
     page += R"(<input type="hidden" name=")" + escapeHtml(name) + R"(" value=")" + escapeHtml(value) + R"(">)";

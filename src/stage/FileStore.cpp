@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "util/PrivateFiles.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -42,6 +43,14 @@ class Descriptor {
 
 }  // namespace
 
+FileStore::FileStore(std::string folder) : folder_(std::move(folder)) {
+  if (!makePrivateFolder(folder_)) return;
+  std::error_code error;
+  for (const auto& file : std::filesystem::directory_iterator(folder_, error)) {
+    makePrivateFile(file.path(), IfMissing::Leave);
+  }
+}
+
 std::string FileStore::pathOf(const std::string& name) const { return folder_ + "/" + percentEncode(name) + ".record"; }
 
 FormVars FileStore::read(const std::string& name) const {
@@ -53,10 +62,7 @@ FormVars FileStore::read(const std::string& name) const {
 }
 
 bool FileStore::write(const std::string& name, const FormVars& record) {
-  std::error_code error;
-  if (std::filesystem::create_directories(folder_, error)) {
-    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, error);
-  }
+  makePrivateFolder(folder_);
 
   // The record is whole and on the disk before it takes the old one's name.
   const std::string body = record.encode();

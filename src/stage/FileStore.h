@@ -6,10 +6,12 @@
 
 namespace solvane {
 
-/// One file a record, readable by the owner only. A checksum tells a damaged file from a sound one.
+/// One file a record, in a folder that only the owner can open, readable by the owner only. A checksum tells a damaged
+/// file from a sound one.
 class FileStore : public Store {
  public:
-  explicit FileStore(std::string folder) : folder_(std::move(folder)) {}
+  /// Closes the folder and its records to other users, also those that were left open to them.
+  explicit FileStore(std::string folder);
 
   FormVars read(const std::string& name) const override;
   bool write(const std::string& name, const FormVars& record) override;

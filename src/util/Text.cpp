@@ -1,5 +1,7 @@
 #include "util/Text.h"
 
+#include <algorithm>
+
 namespace solvane {
 namespace {
 
@@ -8,21 +10,47 @@ constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 
 bool isContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
-/// The length of the well-formed UTF-8 sequence that the text starts with, or 0.
-std::size_t sequenceLength(std::string_view text) {
+struct Character {
+  char32_t code;
+  /// 0 when the text does not start with a well-formed UTF-8 sequence.
+  std::size_t length;
+};
+
+Character firstCharacter(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
-  if (lead < 0x80) return 1;
+  if (lead < 0x80) return {lead, 1};
   const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC2 || lead > 0xF4 || text.size() < length) return 0;
+  if (lead < 0xC2 || lead > 0xF4 || text.size() < length) return {0, 0};
 
   char32_t code = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
-    if (!isContinuation(text[i])) return 0;
+    if (!isContinuation(text[i])) return {0, 0};
     code = code << 6 | (text[i] & 0x3F);
   }
   const bool overlong = code < (length == 4 ? 0x10000U : length == 3 ? 0x800U : 0x80U);
   const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+  return {code, overlong || surrogate || code > 0x10FFFF ? 0 : length};
+}
+
+std::size_t sequenceLength(std::string_view text) { return firstCharacter(text).length; }
+
+struct CodeRange {
+  char32_t first;
+  char32_t last;
+};
+
+/// The controls, the line and paragraph separators, and the characters that Unicode tells a renderer to leave out
+/// when it cannot show them: joiners, direction marks and overrides, fillers, variation selectors and tags.
+constexpr CodeRange kInvisibleCharacters[] = {
+    {0x0000, 0x001F}, {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+    {0x115F, 0x1160}, {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
+    {0x2060, 0x206F}, {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool isInvisible(char32_t code) {
+  return std::ranges::any_of(kInvisibleCharacters,
+                             [code](const CodeRange& range) { return code >= range.first && code <= range.last; });
 }
 
 int hexValue(char digit) {
@@ -84,6 +112,15 @@ std::size_t characterCount(std::string_view utf8) {
   std::size_t count = 0;
   for (const char byte : utf8) count += isContinuation(byte) ? 0 : 1;
   return count;
+}
+
+bool hasInvisibleCharacter(std::string_view utf8) {
+  while (!utf8.empty()) {
+    const Character next = firstCharacter(utf8);
+    if (next.length > 0 && isInvisible(next.code)) return true;
+    utf8.remove_prefix(std::max<std::size_t>(next.length, 1));
+  }
+  return false;
 }
 
 std::string_view firstCharacters(std::string_view utf8, std::size_t count) {

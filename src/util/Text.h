@@ -16,6 +16,8 @@ std::string_view trim(std::string_view text);
 /// The text with each byte that is not part of a well-formed UTF-8 sequence replaced by U+FFFD.
 std::string validUtf8(std::string_view text);
 std::size_t characterCount(std::string_view utf8);
+/// Whether it holds a control character, or one that shows nothing, such as a zero-width space or a direction override.
+bool hasInvisibleCharacter(std::string_view utf8);
 std::string_view firstCharacters(std::string_view utf8, std::size_t count);
 
 /// Everything but ASCII letters, digits and "-_.~" as %XX.

@@ -110,6 +110,8 @@ TEST_F(Network, TheBrowserPostsThroughAPageThatIsServedOnce) {
   const std::string page = fetch({launched[0]}).value();
   EXPECT_NE(page.find(R"(method="post" action="https://app.test/coinHistory/")"), std::string::npos);
   EXPECT_NE(page.find(R"(name="user_id" value="&quot;&gt;&lt;b&gt;")"), std::string::npos);
+  // Or the form would come from another origin of this machine, which a local server refuses.
+  EXPECT_NE(page.find(R"(<meta name="referrer" content="no-referrer">)"), std::string::npos);
   EXPECT_FALSE(fetch({launched[0]}));
 }
 

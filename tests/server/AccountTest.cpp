@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Rules.h"
 #include "server/Expect.h"
 #include "util/Text.h"
 
@@ -60,6 +61,51 @@ TEST(Account, AChangedPasswordReplacesTheOldOne) {
   EXPECT_THAT(server.post("logins/login/", entry("桂馬", "new")), Holds({{"lc", 2}}));
 }
 
+TEST(Account, AChangedPasswordEndsEveryOtherKeyButTheOneThatChangedIt) {
+  TestServer server;
+  const Player player = server.registered("桂馬", "old");
+  const Player thief{&server, server.post("logins/login/", entry("桂馬", "old")).get("key")};
+  ASSERT_THAT(thief.firstInfo(), Holds({{"userId", player.id}}));
+
+  EXPECT_THAT(player.post("logins/update/", entry("桂馬", "new")), Holds({{"lc", 2}, {"key", player.key}}));
+  EXPECT_THAT(thief.firstInfo(), IsError(1));
+  EXPECT_THAT(player.firstInfo(), Holds({{"userId", player.id}}));
+
+  // A new name under the same password changes no secret.
+  const Player elsewhere{&server, server.post("logins/login/", entry("桂馬", "new")).get("key")};
+  EXPECT_THAT(player.post("logins/update/", entry("香車", "new")), Holds({{"lc", 2}}));
+  EXPECT_THAT(elsewhere.firstInfo(), Holds({{"userId", player.id}}));
+
+  // A guest who takes a name goes on with its key.
+  const Player guest = server.guest();
+  EXPECT_THAT(guest.post("logins/update/", entry("銀将", "secret")), Holds({{"lc", 2}}));
+  EXPECT_THAT(guest.firstInfo(), Holds({{"userId", guest.id}}));
+}
+
+TEST(Account, AfterAFewFailuresANameIsRefusedForAWhile) {
+  TestServer server;
+  server.registered("桂馬", "secret");
+  server.registered("銀将", "secret");
+  const auto login = [&](std::string_view name, std::string_view password) {
+    return server.post("logins/login/", entry(name, password)).number("lc").intOr(0);
+  };
+  const auto failOnce = [&] { EXPECT_EQ(login("桂馬", "guess"), 3); };
+
+  for (int failure = 0; failure < rules::kLoginFailuresAllowed; ++failure) failOnce();
+  EXPECT_EQ(login("桂馬", "secret"), 3);
+  EXPECT_EQ(login("銀将", "secret"), 2);
+  server.advanceClock(rules::kLoginFailureWindow - 1);
+  EXPECT_EQ(login("桂馬", "secret"), 3);
+  server.advanceClock(1);
+  EXPECT_EQ(login("桂馬", "secret"), 2);
+
+  // A login that succeeds forgets the failures before it.
+  for (int failure = 1; failure < rules::kLoginFailuresAllowed; ++failure) failOnce();
+  EXPECT_EQ(login("桂馬", "secret"), 2);
+  failOnce();
+  EXPECT_EQ(login("桂馬", "secret"), 2);
+}
+
 TEST(Account, RegisteringKeepsAGuestsRecordButNeverRenamesANamedUser) {
   TestServer server;
   const Player player = server.guest();
@@ -72,9 +118,13 @@ TEST(Account, RegisteringKeepsAGuestsRecordButNeverRenamesANamedUser) {
 TEST(Account, RefusesWhatTheFormWouldRefuseAndTheHouseAuthorsName) {
   TestServer server;
   const Player guest = server.guest();
-  for (const FormVars& fields : {entry("歩", "secret"), entry(std::string(21, 'a'), "secret"), entry("桂馬", "x"),
-                                 entry("元ゲスト", "secret"), entry("管理人です", "secret"), entry("二\r行", "secret"),
-                                 entry("Solvane", "secret"), entry(std::string(19, 'a') + "😀", "secret")}) {
+  for (const FormVars& fields :
+       {entry("歩", "secret"), entry(std::string(21, 'a'), "secret"), entry("桂馬", "x"), entry("元ゲスト", "secret"),
+        entry("管理人です", "secret"), entry("二\r行", "secret"), entry("Solvane", "secret"),
+        entry(std::string(19, 'a') + "😀", "secret"), entry("管\u200B理人", "secret"), entry("\u202E人理管", "secret"),
+        entry("管理\u2060人", "secret"), entry("歩\u2066兵\u2069", "secret"), entry("歩\uFEFF", "secret"),
+        entry("歩\u00AD兵", "secret"), entry("歩\x7F", "secret"), entry("歩\u0085兵", "secret"),
+        entry("歩\u2028兵", "secret"), entry("歩\u3164", "secret"), entry("歩\U000E0041", "secret")}) {
     SCOPED_TRACE(fields.text("name"));
     EXPECT_EQ(server.post("logins/login/", fields), (FormVars{{"lc", 3}}));
     EXPECT_EQ(server.post("logins/regist/", fields), (FormVars{{"lc", 1}}));

@@ -34,6 +34,59 @@ TEST(HttpListener, CarriesLongFormsDoubleSlashesAndQueries) {
   EXPECT_EQ(page->status, 200);
 }
 
+TEST(HttpListener, AnswersOnlyItsOwnAddressAndNoOtherSitesPage) {
+  TestServer server;
+  const HttpListener listener(server.server(), 0);
+  const std::string port = ":" + std::to_string(portOf(listener));
+  httplib::Client client("127.0.0.1", portOf(listener));
+
+  struct Case {
+    std::string host;
+    std::string origin;
+    bool served;
+  };
+  const Case cases[] = {
+      {"127.0.0.1" + port, "", true},
+      {"localhost" + port, "", true},
+      {"LocalHost" + port, "", true},
+      {"[::1]" + port, "", true},
+      // A form on one of its own pages, and the one that the app hands to the browser, which tells no origin.
+      {"127.0.0.1" + port, "http://127.0.0.1" + port, true},
+      {"localhost" + port, "http://[::1]" + port, true},
+      {"localhost" + port, "null", true},
+      // A name that the attacker's site makes resolve to this machine.
+      {"attacker.example" + port, "", false},
+      {"attacker.example", "http://attacker.example", false},
+      {"127.0.0.1", "", false},
+      {"127.0.0.1:1", "", false},
+      {"127.0.0.1" + port + ".attacker.example", "", false},
+      {"", "", false},
+      // A form that another site posts to this address.
+      {"127.0.0.1" + port, "https://attacker.example", false},
+      {"127.0.0.1" + port, "http://127.0.0.1:1", false},
+      {"127.0.0.1" + port, "http://127.0.0.1" + port + ".attacker.example", false},
+  };
+  int guests = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.host + " from " + test.origin);
+    httplib::Headers headers{{"Host", test.host}};
+    if (!test.origin.empty()) headers.emplace("Origin", test.origin);
+    const auto login = client.Post("/vlm/logins/loginJudge/", headers, "session_key=1&game_id=2", kForm);
+    ASSERT_TRUE(login);
+    if (test.served) {
+      ++guests;
+      EXPECT_THAT(FormVars::parse(login->body), testing::Optional(Holds({{"lc", 2}})));
+    } else {
+      EXPECT_EQ(login->status, 403);
+      EXPECT_EQ(login->body.find("key"), std::string::npos);
+    }
+    const auto page = client.Get("/vlm/webs/index", headers);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, test.served ? 200 : 403);
+  }
+  EXPECT_EQ(server.guest().record().text("name"), "ゲスト" + std::to_string(guests + 1));
+}
+
 TEST(HttpListener, SaysSoWhenItsPortIsTaken) {
   TestServer server;
   const HttpListener first(server.server(), 0);

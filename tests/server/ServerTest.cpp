@@ -1,3 +1,4 @@
+#include <fstream>
 #include <thread>
 
 #include "core/Request.h"
@@ -57,6 +58,43 @@ TEST(Server, MigratesOnceAndRefusesANewerDatabase) {
   migrate(installation, {{"notes", {"CREATE TABLE notes (text TEXT)", "INSERT INTO notes VALUES ('later')"}}});
   EXPECT_EQ(db.count("SELECT count(*) FROM notes"), 1);
   EXPECT_THROW(migrate(installation, {{"notes", {"CREATE TABLE notes (text TEXT)"}}}), std::runtime_error);
+}
+
+/// The folder itself and what lies in it that a user other than its owner may read, write or enter.
+std::vector<std::string> openToOthers(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> open;
+  const auto check = [&](const fs::path& path) {
+    if ((fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all)) != fs::perms::none) {
+      open.push_back(path.lexically_relative(folder.parent_path()).string());
+    }
+  };
+  check(folder);
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) check(entry.path());
+  return open;
+}
+
+TEST(Server, KeepsItsFoldersAndFilesToTheOwner) {
+  namespace fs = std::filesystem;
+  TestServer server;
+  const fs::path database = server.dataDir() / Server::kDatabaseFile;
+  EXPECT_THAT(openToOthers(server.dataDir()), testing::IsEmpty());
+
+  // Left by an earlier run that others could read: a connection that stays open keeps its journals in place.
+  const Database earlier(database);
+  std::ofstream(database.string() + "-journal");
+  for (const auto& entry : fs::directory_iterator(server.dataDir())) {
+    fs::permissions(entry.path(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  }
+  fs::permissions(server.dataDir(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+  ASSERT_THAT(openToOthers(server.dataDir()), testing::SizeIs(5));
+  server.restart();
+  EXPECT_THAT(openToOthers(server.dataDir()), testing::IsEmpty());
+
+  const Server deeper(server.dataDir() / "new/server", server.options());
+  EXPECT_THAT(openToOthers(server.dataDir()), testing::IsEmpty());
 }
 
 TEST(Server, SlowWorkLetsOthersWriteAndCannotSplitATransaction) {

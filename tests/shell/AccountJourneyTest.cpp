@@ -1,3 +1,4 @@
+#include "core/Rules.h"
 #include "harness/JourneyTest.h"
 
 namespace solvane {
@@ -30,6 +31,26 @@ TEST_F(AccountJourney, AGuestTakesANameAndLogsInWithItElsewhere) {
   press("icon_setting_mc");
   frames(1);
   EXPECT_EQ(text("setting_menu_mc.lvTxt"), "2");
+}
+
+TEST_F(AccountJourney, ANameThatWasGuessedAtIsRefusedForAWhileEvenWithItsPassword) {
+  server.registered("はなこ", "合言葉");
+  FormVars guess;
+  guess.setText("name", "はなこ");
+  guess.setText("pass", "guess");
+  for (int failure = 0; failure < server::rules::kLoginFailuresAllowed; ++failure) server.post("logins/login/", guess);
+
+  start();
+  type("form_name", "はなこ");
+  type("form_pass", "合言葉");
+  press("send_btn");
+  EXPECT_EQ(text("toast_mc.msg"), "この名前でﾛｸﾞｲﾝできません｡");
+  EXPECT_EQ(frame("form_mc"), 2);
+  EXPECT_EQ(frame("form_mc.alert_mc"), 2);
+
+  server.advanceClock(server::rules::kLoginFailureWindow);
+  press("send_btn");
+  EXPECT_EQ(text("toast_mc.msg"), "ようこそはなこさん｡");
 }
 
 TEST_F(AccountJourney, ANewNameRegisters) {

@@ -28,6 +28,21 @@ TEST_F(FileStoreTest, RecordsOutlastTheStoreAndBelongToTheOwnerAlone) {
   EXPECT_EQ(fs::directory_iterator(folder)->status().permissions() & others, fs::perms::none);
 }
 
+TEST_F(FileStoreTest, ClosesAFolderAndRecordsThatOthersCouldReadAsItStarts) {
+  store.write("key", {{"session_key", "abcdef"}});
+  const fs::path record = fs::directory_iterator(folder)->path();
+  fs::permissions(record, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  fs::permissions(folder,
+                  fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                  fs::perm_options::add);
+
+  const FileStore again(folder);
+  const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+  EXPECT_EQ(fs::status(folder).permissions() & others, fs::perms::none);
+  EXPECT_EQ(fs::status(record).permissions() & others, fs::perms::none);
+  EXPECT_EQ(again.read("key").get("session_key"), "abcdef");
+}
+
 TEST_F(FileStoreTest, ADamagedRecordReadsAsEmptyAndHarmsNoOther) {
   store.write("key", {{"session_key", "abcdef"}});
   const fs::path file = fs::directory_iterator(folder)->path();

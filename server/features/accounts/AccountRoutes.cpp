@@ -5,6 +5,7 @@
 #include "core/Feature.h"
 #include "core/Rules.h"
 #include "features/accounts/Credentials.h"
+#include "features/accounts/LoginFailures.h"
 #include "features/accounts/User.h"
 #include "features/home/Profile.h"
 #include "util/Text.h"
@@ -60,8 +61,9 @@ struct Entry {
 
   bool acceptable() const {
     const auto holds = [this](std::string_view word) { return name.find(word) != std::string::npos; };
+    // An invisible character would let one name pass for another, or for a reserved one.
     return hasCredentialLength(name) && hasCredentialLength(password) && !holds(kGuestName) && !holds(kAdminName) &&
-           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+           !hasInvisibleCharacter(name);
   }
 
   std::string name;
@@ -120,10 +122,15 @@ FormVars login(Request& request) {
     reply.setText("pass", entry.password);
     return reply;
   }
-  const auto matches = [&] { return passwordMatches(std::get<std::string>(*account), entry.password); };
-  if (!request.whileOthersRun(matches)) return replyWith(LoginCode::NameRefused);
+  const auto& [id, hash] = *account;
+  if (refusesLogins(request.db, id, request.now)) return replyWith(LoginCode::NameRefused);
+  const bool matches = request.whileOthersRun([&] { return passwordMatches(hash, entry.password); });
+  if (!matches) recordLoginFailure(request.db, id, request.now);
+  // Other guesses may have failed while this one was checked.
+  if (!matches || refusesLogins(request.db, id, request.now)) return replyWith(LoginCode::NameRefused);
 
-  request.userId = std::get<Id>(*account);
+  forgetLoginFailures(request.db, id);
+  request.userId = id;
   return loggedIn(request, openSession(request.db, request.userId), entry.password);
 }
 
@@ -144,12 +151,24 @@ FormVars regist(Request& request) {
   return loggedIn(request, key, entry.password);
 }
 
+/// Whether the entry's password differs from the sender's present one. A guest has none.
+bool changesPassword(Request& request, const Entry& entry) {
+  const auto present = request.db.first<std::string>("SELECT password_hash FROM users WHERE id = ?", request.userId);
+  if (!present || present->empty()) return true;
+  return !request.whileOthersRun([&] { return passwordMatches(*present, entry.password); });
+}
+
 FormVars update(Request& request) {
   const Entry entry(request);
   const auto hash = prepareNaming(request, entry);
   if (!hash) return replyWith(LoginCode::NameRefused);
+  const bool newPassword = changesPassword(request, entry);
   giveName(request, entry, *hash);
-  return loggedIn(request, request.form.get("session_key"), entry.password);
+
+  const std::string& key = request.form.get("session_key");
+  // Whoever else holds a key to the account may have had the old password; the sender goes on with its own.
+  if (newPassword) endOtherSessions(request.db, request.userId, key);
+  return loggedIn(request, key, entry.password);
 }
 
 void addHouseAuthor(Installation& installation) {
@@ -162,7 +181,7 @@ void addHouseAuthor(Installation& installation) {
 
 Feature accountFeature() {
   return {"accounts",
-          {kTables, addHouseAuthor},
+          {kTables, addHouseAuthor, kLoginFailuresTable},
           {
               {"logins/loginJudge/", loginJudge, Access::Anyone},
               {"logins/login/", login, Access::Anyone},

@@ -60,4 +60,8 @@ std::optional<Id> sessionOwner(Database& db, std::string_view key) {
   return db.first<Id>("SELECT user_id FROM sessions WHERE key_hash = ?", hashKey(key));
 }
 
+void endOtherSessions(Database& db, Id userId, std::string_view keptKey) {
+  db.run("DELETE FROM sessions WHERE user_id = ? AND key_hash <> ?", userId, hashKey(keptKey));
+}
+
 }  // namespace solvane::server
