@@ -6,6 +6,7 @@
 #include "features/browse/Tags.h"
 #include "features/solving/Answers.h"
 #include "features/works/Catalog.h"
+#include "features/works/WrongLineWording.h"
 
 namespace solvane::server {
 namespace {
@@ -122,7 +123,8 @@ FormVars getWorkDetail(Request& request) {
 
 Feature workFeature() {
   return {"works",
-          {kTables},
+          // The first release called a king that takes a piece an escape, and a blocker that moves a dropped one.
+          {kTables, rewordWrongLines},
           {
               {"works/getWorkInfo/*", getWorkInfo},
               {"works/getWorkDetail//*", getWorkDetail},
