@@ -101,6 +101,8 @@ TEST_F(Login, TheFormIsCheckedBeforeItIsSent) {
       {"name", std::string(21, 'p'), tooLong},
       {"元ゲストです", "pw", "名前に禁則文字があります"},
       {"管理人", "", "名前に禁則文字があります"},
+      {"管\u200B理人", "pw", "名前に禁則文字があります"},
+      {"name\u202E", "pw", "名前に禁則文字があります"},
   };
   for (const auto& [name, password, message] : cases) {
     press("form_close_mc");

@@ -36,7 +36,8 @@ bool isSessionKey(std::string_view key) { return !key.empty() && key != "0" && k
 bool isGuestName(std::string_view name) { return name.find(OrvoConst::GUEST_NAME) != std::string_view::npos; }
 
 std::optional<std::string> getFormError(std::string_view name, std::string_view password) {
-  if (name.find(OrvoConst::ADMIN_NAME) != std::string_view::npos || isGuestName(name))
+  // An invisible character would let one name pass for another, or for a reserved one.
+  if (name.find(OrvoConst::ADMIN_NAME) != std::string_view::npos || isGuestName(name) || hasInvisibleCharacter(name))
     return "名前に禁則文字があります";
   if (!hasAllowedLength(name) || !hasAllowedLength(password)) return "2文字以上20文字以内でお願いします";
   return std::nullopt;
