@@ -1,5 +1,8 @@
+#include "events/festival/BtnFestivalWorkNextMc.h"
 #include "events/festival/FestivalDetailMc.h"
+#include "harness/Cover.h"
 #include "solving/BoardTest.h"
+#include "solving/board/SolvingLayout.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -74,6 +77,17 @@ TEST_F(FestivalBoardTest, TheNextWorkIsNotCoveredByThePraiseForTheLast) {
   ASSERT_NE(frame("effect_correct_mc4"), 1);
   press("btn_festival_work_next_mc");
   EXPECT_EQ(frame("effect_correct_mc4"), 1);
+}
+
+TEST_F(FestivalBoardTest, TheNextWorkLeavesTheBoardAndTheHandInView) {
+  login(4);
+  startRunAt(1);
+  solveByTaps(*this);
+  reply(kProgress, {});
+  const Clip& next = root().btn_festival_work_next_mc;
+  ASSERT_TRUE(next.isOnStage());
+  EXPECT_FALSE(overlap(paintedBoxes(next), {kSolvingLayout.squares(), kSolvingLayout.handRow(false)}));
+  EXPECT_TRUE(canPress("btn_festival_work_next_mc"));
 }
 
 TEST_F(FestivalBoardTest, ARunDoesNotAdvanceOnceItIsLeftOrTheSessionHasExpired) {
