@@ -23,6 +23,17 @@ void collect(const Clip& clip, bool withChildren, Keep keep, std::vector<Rect>& 
   }
 }
 
+/// A shadow or a light tint leaves what lies beneath readable.
+constexpr double kSeeThrough = 0.5;
+
+bool hides(const Picture::Item& item) {
+  if (const auto* fill = std::get_if<Picture::Fill>(&item.shape)) {
+    return std::max(fill->paint.from.opacity, fill->paint.to.opacity) >= kSeeThrough;
+  }
+  if (const auto* stroke = std::get_if<Picture::Stroke>(&item.shape)) return stroke->color.opacity >= kSeeThrough;
+  return !std::holds_alternative<Picture::TouchArea>(item.shape);
+}
+
 bool shareArea(Rect a, Rect b) {
   return std::min(a.right(), b.right()) > std::max(a.x, b.x) && std::min(a.bottom(), b.bottom()) > std::max(a.y, b.y);
 }
@@ -31,9 +42,7 @@ bool shareArea(Rect a, Rect b) {
 
 std::vector<Rect> paintedBoxes(const Clip& clip) {
   std::vector<Rect> boxes;
-  collect(
-      clip, true, [](const Picture::Item& item) { return !std::holds_alternative<Picture::TouchArea>(item.shape); },
-      boxes);
+  collect(clip, true, hides, boxes);
   return boxes;
 }
 

@@ -9,7 +9,8 @@
 
 namespace solvane {
 
-/// Every shape that the clip and its shown children paint, in stage coordinates; invisible touch areas left out.
+/// Every shape that the clip and its shown children paint, in stage coordinates, but for invisible touch areas,
+/// shadows and light tints.
 std::vector<Rect> paintedBoxes(const Clip& clip);
 /// The boxes of the texts that the clip alone paints and that contain these words.
 std::vector<Rect> textBoxes(const Clip& clip, std::string_view words);
