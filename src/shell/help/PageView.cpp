@@ -11,7 +11,7 @@ namespace {
 
 constexpr double kTitleHeight = 34;
 constexpr double kHeadingHeight = 24;
-constexpr double kTermWidth = 100;
+constexpr double kTermWidth = 112;
 constexpr double kControlWidth = 150;
 constexpr double kControlHeight = 46;
 constexpr double kControlScale = 0.9;
@@ -59,14 +59,17 @@ class Compositor {
   }
 
   double operator()(const Control& block) {
-    const double height = writeBeside(block.text, beyond(kControlWidth + kGutter), kControlHeight, kDetail);
-    const Rect plate = Rect::around({rest.x + kControlWidth / 2, rest.y + height / 2}, kControlWidth, kControlHeight);
+    // A long label widens the button and its plate, rather than being set smaller than the real button's.
+    const Rect face = kControlButton.inset(-std::max(0.0, art::fullWidth(block.look) - kControlButton.w) / 2, 0);
+    const double width = kControlWidth + (face.w - kControlButton.w) * kControlScale;
+    const double height = writeBeside(block.text, beyond(width + kGutter), kControlHeight, kDetail);
+    const Rect plate = Rect::around({rest.x + width / 2, rest.y + height / 2}, width, kControlHeight);
     const bool inHeader = block.look.kind == art::ButtonLook::Kind::Header;
     picture_.rect(plate, inHeader ? art::kIndigo : art::kOff, 4);
 
     // Set small and on a plate, so that nobody takes it for a button of the page.
     Picture button;
-    art::drawButton(button, kControlButton, block.look, block.look.states.front());
+    art::drawButton(button, face, block.look, block.look.states.front());
     picture_.place(button, Transform::of(plate.center(), 0, kControlScale, kControlScale));
     return height;
   }
