@@ -1,6 +1,7 @@
 #include "shell/help/PageView.h"
 
 #include <algorithm>
+#include <array>
 
 #include "art/Panels.h"
 #include "art/Pieces.h"
@@ -21,6 +22,9 @@ constexpr double kMascotSize = 84;
 constexpr double kGutter = 12;
 constexpr double kPadding = 9;
 constexpr double kPitchBesideText = 36;
+constexpr double kFaceSize = 42;
+constexpr double kFacePitch = 58;
+constexpr double kFaceCaption = 22;
 
 constexpr TextStyle kProse = art::kBody.wrapped();
 constexpr TextStyle kDetail = art::kNote.in(art::kInk).wrapped().spaced(1.45);
@@ -106,6 +110,19 @@ class Compositor {
     const double width = widthOf(block.diagram, kPitchBesideText);
     drawDiagram(picture_, {rest.x, rest.y, width, rest.h}, block.diagram, kPitchBesideText);
     return writeBeside(block.text, beyond(width + kGutter), heightOf(block.diagram, kPitchBesideText), kProse);
+  }
+
+  double operator()(const PromotedFaces&) {
+    constexpr std::array<std::pair<int, std::string_view>, 6> kPromotable{
+        {{1, "歩"}, {2, "香"}, {3, "桂"}, {4, "銀"}, {6, "飛"}, {7, "角"}}};
+    const double left = rest.center().x - kFacePitch * (kPromotable.size() - 1) / 2;
+    for (std::size_t i = 0; i < kPromotable.size(); ++i) {
+      const auto& [kind, name] = kPromotable[i];
+      const Rect tile = Rect::around({left + kFacePitch * i, rest.y + kFaceSize / 2}, kFaceSize, kFaceSize);
+      art::drawPiece(picture_, tile, kind + art::kPromotedFrames);
+      picture_.text(name, {tile.x - 4, tile.bottom(), tile.w + 8, kFaceCaption}, art::kNote.centered());
+    }
+    return kFaceSize + kFaceCaption;
   }
 
   double operator()(const Room& block) {
