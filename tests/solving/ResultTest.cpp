@@ -190,6 +190,7 @@ TEST_F(ResultTest, ARatingIsSentOnceItSucceedsAndTheNextPanelStartsClean) {
       withSession(
           {{"estimate", 4}, {"work_id", 18}, {"book", 1}, {"comment", percentEncode("初手が見えませんでした&")}}));
   EXPECT_EQ(frame("effect_mc"), 10);
+  EXPECT_EQ(failureNotice(), "refusal");
   EXPECT_EQ(frame("levelUpMc"), 1);
 
   press("collect_mc.btn_send_mc");
