@@ -2,7 +2,9 @@
 #include "events/festival/FestivalDetailMc.h"
 #include "harness/Cover.h"
 #include "solving/BoardTest.h"
+#include "solving/board/KomaAllMc.h"
 #include "solving/board/SolvingLayout.h"
+#include "solving/result/ProgressSecondMc.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -59,6 +61,10 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   reply(kProgress, {{"id", 4}, {"progress", 6}, {"getflg", 1}, {"totalex", 900}, {"lv", 5}, {"second", 83}});
   EXPECT_EQ(frame("effect_mc"), 6);
   EXPECT_EQ(text("progress_second_mc.secondTxt"), "83");
+  std::vector<Rect> inView{kSolvingLayout.handRow(false)};
+  for (const KomaAllMc& piece : root().kma) std::ranges::copy(paintedBoxes(piece), std::back_inserter(inView));
+  frames(4);
+  EXPECT_FALSE(overlap(paintedBoxes(root().progress_second_mc), inView));
   EXPECT_EQ(root().userLevel(), 5);
   EXPECT_FALSE(isOnStage("btn_festival_work_next_mc"));
   frames(8);
