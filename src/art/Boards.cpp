@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kSide = 9;
 constexpr std::array<std::string_view, kSide> kRankNames{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+/// The share of a square's width, at its right, that lies beyond the widest piece.
+constexpr double kEdgeStrip = 0.095;
+constexpr double kEdgeLabelSize = 7;
 
 struct Surface {
   Paint ground;
@@ -64,7 +67,8 @@ void drawLabels(Picture& picture, const Grid& grid, const Surface& surface, Boar
     if (labels == BoardLabels::Beside) {
       picture.text(kRankNames[rank - 1], {corner.x + 2, corner.y, size + 3, grid.dy()}, style);
     } else {
-      picture.text(kRankNames[rank - 1], {corner.x - 12, corner.y + 1, 11, 12}, style.sized(10).in(surface.grid));
+      const Rect strip{corner.x - kEdgeStrip * grid.dx(), corner.y, kEdgeLabelSize, grid.dy()};
+      picture.text(kRankNames[rank - 1], strip, style.sized(kEdgeLabelSize).in(surface.grid));
     }
   }
 }

@@ -10,8 +10,9 @@ class Picture;
 
 namespace solvane::art {
 
-/// Files go above the board. Ranks go to its right, or into its last file where there is no room beside it.
-enum class BoardLabels { None, Beside, Within };
+/// Files go above the board. Ranks go to its right, or, where there is no room beside it, into the strip along its
+/// right edge that a piece standing in file 1 leaves free.
+enum class BoardLabels { None, Beside, Edge };
 
 /// The wood and the grid of a board whose 81 squares fill `squares`, in design 1 or 2.
 void drawBoard(Picture& picture, Rect squares, int design, BoardLabels labels = BoardLabels::Beside);

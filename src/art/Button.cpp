@@ -35,10 +35,16 @@ double roughWidth(const std::string& label, double size) {
   return (static_cast<double>(characterCount(label)) - 0.4 * narrow) * size;
 }
 
+constexpr double kIconSize = 18;
+constexpr double kIconRoom = kIconSize + 5;
+constexpr double kFaceInset = 5;
+
+TextStyle labelStyle(const ButtonLook& look, Color ink) {
+  return kStrong.sized(look.kind == ButtonLook::Kind::Primary ? 17 : 15).in(ink).shrunk();
+}
+
 void drawFace(Picture& picture, Rect box, const std::string& label, Icon icon, const TextStyle& style) {
-  constexpr double kIconSize = 18;
-  constexpr double kIconRoom = kIconSize + 5;
-  const Rect inner = box.inset(5, 0);
+  const Rect inner = box.inset(kFaceInset, 0);
   if (icon == Icon::None) return picture.text(label, inner, style.centered());
   if (label.empty()) return drawIcon(picture, icon, box.center(), style.color, std::min(24.0, box.h * 0.55));
 
@@ -66,8 +72,13 @@ void drawButton(Picture& picture, Rect box, const ButtonLook& look, State state)
   if (colors.ground) picture.rect(box, *colors.ground, kRadius);
   if (colors.border) picture.outline(box, *colors.border, kRadius, 1.2);
 
-  const TextStyle style = kStrong.sized(look.kind == Kind::Primary ? 17 : 15).in(colors.ink).shrunk();
-  drawFace(picture, box, look.label, state == State::Locked ? Icon::Lock : look.icon, style);
+  drawFace(picture, box, look.label, state == State::Locked ? Icon::Lock : look.icon, labelStyle(look, colors.ink));
+}
+
+double fullWidth(const ButtonLook& look) {
+  constexpr double kSpare = 24;
+  const double icon = look.icon == Icon::None ? 0 : kIconRoom;
+  return roughWidth(look.label, labelStyle(look, kInk).size) + icon + 2 * kFaceInset + kSpare;
 }
 
 Button::Button(Seat seat, Painter painter, Action action) : Clip(seat, std::move(painter)) {

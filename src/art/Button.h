@@ -37,6 +37,8 @@ ButtonLook headerIcon(Icon icon);
 ButtonLook tab(std::string label);
 
 void drawButton(Picture& picture, Rect box, const ButtonLook& look, ButtonLook::State state = {});
+/// About how wide a button must be to show its label at full size.
+double fullWidth(const ButtonLook& look);
 
 /// Acts on the press, whatever its frame: its holder decides whether the press counts.
 class Button : public Clip {

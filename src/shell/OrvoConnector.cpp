@@ -63,7 +63,7 @@ void OrvoConnector::receive(const Request& request, Clip& indicator, const FormV
   response(request, indicator);
 
   const bool failed = !reply.get("error").empty() && reply.number("error") != 0;
-  if (failed && request.showsError && !loggedOut) root_.effect_mc.connectError();
+  if (failed && request.showsError && !loggedOut) root_.effect_mc.connectError(EffectMc::Failure::Refused);
   if (!failed) takeBalance(reply);
   if (const ReplyHandler& handler = failed ? request.onError : request.onReply) handler(reply);
 }

@@ -58,7 +58,6 @@ namespace {
 
 constexpr Rect kRecommendItem{16, 146, 448, 112};
 constexpr Rect kWrongMoveNotice{80, SolvaneConst::ALERT_Y, 320, 56};
-constexpr Rect kFestivalTime{110, 650, 260, 44};
 constexpr Rect kAlertWindow{50, 370, 380, 72};
 
 constexpr Rect menuItem(int row, int column) { return Rect{16, 266.0 + 84 * row, 448, 76}.column(column, 2, 8); }
@@ -120,7 +119,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       collect_mc(add<CollectMc>({"collect_mc", kStageRect})),
       effect_correct_mc(addCorrectEffects(*this)),
       effect_ranking_mc(addRankingEffect(*this)),
-      progress_second_mc(add<ProgressSecondMc>({"progress_second_mc", kFestivalTime})),
+      progress_second_mc(add<ProgressSecondMc>({"progress_second_mc", ProgressSecondMc::kBox})),
       review_pop_mc(add<ReviewPopMc>({"review_pop_mc", kStageRect})),
       confirm_work_back_mc(add<ConfirmWorkBackMc>({"confirm_work_back_mc", kStageRect})),
       answer_menu_mc(add<AnswerMenuMc>({"answer_menu_mc", kStageRect})),

@@ -58,6 +58,8 @@ void TextField::paint(Picture& picture) const { paintText(picture, text_, box())
 void TextField::paintText(Picture& picture, const std::string& text, Rect area) const {
   if (text.empty()) {
     picture.text(hint_, area, style_.in(style_.color.faded(kHintOpacity)));
+  } else if (text == kMissingFigure) {
+    picture.text(text, area, style_);
   } else {
     picture.text(prefix_ + text + suffix_, area, style_);
   }

@@ -19,7 +19,11 @@ class TextField : public Clip {
 
   const TextStyle& style() const { return style_; }
   void setStyle(const TextStyle& style);
-  /// Drawn around the text while there is one, as in "LV 3" or "24 秒"; no part of `text`.
+  /// A figure that is not known. It stands alone: "-" rather than "- 秒".
+  static constexpr std::string_view kMissingFigure = "-";
+
+  /// Drawn around the text while there is one, as in "LV 3" or "24 秒", but not around a missing figure; no part of
+  /// `text`.
   TextField& affix(std::string prefix, std::string suffix = {});
   /// Drawn faintly while the text is empty.
   TextField& hint(std::string text);

@@ -68,6 +68,7 @@ TEST_F(CreateDetailTest, ATextChangesOnlyWhenItsSaveSucceeds) {
   saveTitle("金&銀");
   reply(kSaveTexts, {{"error", 2}});
   EXPECT_EQ(frame("effect_mc"), kErrorEffect);
+  EXPECT_EQ(failureNotice(), "refusal");
   EXPECT_EQ(text("title_bar_mc.titleTxt"), "作品1");
 
   hit("BtnCreateTitleMc");
@@ -163,6 +164,7 @@ TEST_F(CreateDetailTest, SendingLocksThePositionAndOpensTheWishes) {
   hit("create_title_edit_mc.yes");
   reply("creates/sendCreate3/", {{"error", 9}});
   EXPECT_EQ(frame("effect_mc"), kErrorEffect);
+  EXPECT_EQ(failureNotice(), "refusal");
   EXPECT_EQ(frameOf("create_detail_status_mc"), 1);
 
   hit("create_title_edit_mc.yes");
@@ -191,6 +193,9 @@ TEST_F(CreateDetailTest, AcknowledgesAnAcceptedCreation) {
   hit("create_detail_status_mc");
   reply("creates/okCreate/", {{"error", 9}});
   EXPECT_EQ(frame("effect_mc"), 1);
+  hit("create_detail_status_mc");
+  reply("creates/okCreate/", {{"error", 2}});
+  EXPECT_EQ(failureNotice(), "refusal");
   hit("create_detail_status_mc");
   EXPECT_EQ(reply("creates/okCreate/", {}), withSession({{"id", 1}}));
   EXPECT_EQ(frame("effect_mc"), 14);

@@ -96,6 +96,7 @@ TEST_F(EditPanelTest, AFailedCheckStoresNothingAndCanBeTriedAgain) {
     for (const FormVars& answer : {refusal, FormVars{{"remaindCoin", 0}}, FormVars{}}) {
       buy(button);
       answer.empty() ? fail(path) : reply(path, answer);
+      EXPECT_EQ(failureNotice(), answer.empty() ? "network" : "refusal");
       EXPECT_EQ(frameOf("alert_any_check_mc"), 1);
       EXPECT_EQ(frameOf(button), 1);
       EXPECT_EQ(coins(), "100");

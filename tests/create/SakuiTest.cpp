@@ -1,4 +1,5 @@
 #include "SakuiScreenTest.h"
+#include "harness/Cover.h"
 
 namespace solvane {
 namespace {
@@ -122,6 +123,20 @@ TEST_F(Sakui, HandPiecesAreToldApartAndAKingIsNeverDropped) {
   tapHand(kGold, true);
   drop(kPawn, 53, true);
   EXPECT_EQ(line(), "06550_01530_");
+}
+
+TEST_F(Sakui, TheDefendersHandLiesOverItsFilesAndIsCounted) {
+  openSakui(kMateInThree);
+  EXPECT_EQ(textOf("sakui_mc.goteKcTxt1"), "17");
+  EXPECT_EQ(textOf("sakui_mc.goteKcTxt5"), "2");
+  EXPECT_FALSE(isOnStage("sakui_mc.ks40")) << "the second king is no piece to drop";
+  std::vector<Rect> hand;
+  for (int piece = 1; piece <= 38; ++piece) {
+    const Clip& clip = driver().find("sakui_mc.ks" + std::to_string(piece));
+    if (clip.isOnStage()) std::ranges::copy(paintedBoxes(clip), std::back_inserter(hand));
+  }
+  EXPECT_FALSE(overlap(paintedBoxes(driver().find("sakui_mc.turn_mc")), hand));
+  shot("sakui-defender-hand");
 }
 
 TEST_F(Sakui, SteppingBackKeepsTheLineUntilANewMoveCutsIt) {

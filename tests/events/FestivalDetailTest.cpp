@@ -28,6 +28,13 @@ TEST_F(FestivalDetail, ShowsTheRecordAndDecodesOnlyItsDatesAndDescription) {
   EXPECT_THAT(shown("descriptionTxt"), testing::StartsWith("とても長い"));
 }
 
+TEST_F(FestivalDetail, AMissingFigureIsABareDash) {
+  startAtDetail(1, {{"timerank", "-"}, {"clearrank", "-"}, {"flgtime", "-"}});
+  EXPECT_EQ(shown("timerankTxt"), "-");
+  EXPECT_FALSE(paints("- 位"));
+  EXPECT_FALSE(paints("- 秒"));
+}
+
 TEST_F(FestivalDetail, OffersWhatTheRecordAndTheCoinsAllow) {
   struct Case {
     const char* name;

@@ -84,6 +84,13 @@ bool AppTest::paints(std::string_view words) {
                              [&](const std::string& text) { return text.find(words) != text.npos; });
 }
 
+std::string AppTest::failureNotice() {
+  frames(1);
+  if (paints("通信エラーのため")) return "network";
+  if (paints("サーバーが受け付けなかったため")) return "refusal";
+  return "";
+}
+
 void AppTest::shot(const std::string& name) {
   if (!shotFolder()) return;
   EXPECT_TRUE(offscreen().savePng(stage().scene(), shotFolder() + ("/" + name + ".png"), kShotScale)) << name;

@@ -36,6 +36,9 @@ class AppTest : public testing::Test, public FakeDevice {
   std::string text(std::string_view path) { return driver().text(path); }
   /// Whether some painted text, covered or not, contains this.
   bool paints(std::string_view words);
+  /// Lets the notice of a request that came to nothing come in, and tells what it blames: "network", "refusal", or
+  /// nothing when no such notice shows.
+  std::string failureNotice();
   /// Writes `name`.png into the folder that the variable SOLVANE_SHOTS names, if it is set.
   void shot(const std::string& name);
 

@@ -95,6 +95,33 @@ TEST(HelpPages, EveryExampleIsWhatItsCaptionAndVerdictSay) {
   }
 }
 
+TEST(HelpPages, APiecePickedInACaptionIsMarkedOnItsDiagram) {
+  int picked = 0;
+  for (const Diagram& diagram : allDiagrams()) {
+    if (diagram.caption.find("選んだ") == std::string_view::npos) continue;
+    ++picked;
+    ASSERT_EQ(diagram.selected.size(), 2) << nameOf(diagram);
+    const bool inHand = diagram.selected[0] == '0';
+    const std::string word =
+        inHand ? std::string(1, "PLNSGRBK"[diagram.selected[1] - '1']) + "*" : std::string(diagram.selected);
+    EXPECT_THAT(std::string(diagram.pieces), testing::HasSubstr(word)) << nameOf(diagram);
+  }
+  EXPECT_GT(picked, 0);
+}
+
+TEST(HelpPages, TheTutorialNamesThePromotedPiecesAndShowsThemAll) {
+  const auto shows = [](const Page& page) {
+    return std::ranges::any_of(page.blocks,
+                               [](const Block& block) { return std::holds_alternative<PromotedFaces>(block); });
+  };
+  const auto page = std::ranges::find_if(tutorialPages(), shows);
+  ASSERT_NE(page, tutorialPages().end());
+  EXPECT_TRUE(std::ranges::any_of(page->blocks, [](const Block& block) {
+    const Text* text = std::get_if<Text>(&block);
+    return text && text->text.find("成駒") != std::string_view::npos;
+  }));
+}
+
 TEST(HelpPages, TheFiguresAreTheServers) {
   std::string book;
   for (const Text& block : blocksOf<Text>()) book += block.text;

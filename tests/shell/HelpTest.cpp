@@ -19,15 +19,16 @@ class HelpTest : public AppTest {
 
   int page() { return frame("help_menu_mc"); }
 
-  /// The page ends within its box, and none of its one-line texts is too long for its place.
+  /// The page ends within its box, and none of its one-line texts is too long for its place, nor set smaller to fit.
   void expectWholePage(const std::string& holder) {
     SCOPED_TRACE(holder + " " + std::to_string(frame(holder)));
     const Clip& view = driver().find(holder + ".page_mc");
     EXPECT_LE(view.drawnBounds().bottom(), view.y + view.box().h);
     for (const Picture::Item& item : view.picture()->items()) {
       const auto* line = std::get_if<Picture::Text>(&item.shape);
-      if (!line || line->style.fit != TextStyle::Fit::Cut) continue;
-      EXPECT_DOUBLE_EQ(stage().device().typesetter.textHeight(line->text, line->style, item.box.w),
+      if (!line || (line->style.fit != TextStyle::Fit::Cut && line->style.fit != TextStyle::Fit::Shrink)) continue;
+      const TextStyle asSet = line->style.with(&TextStyle::fit, TextStyle::Fit::Cut);
+      EXPECT_DOUBLE_EQ(stage().device().typesetter.textHeight(line->text, asSet, item.box.w),
                        line->style.size * line->style.lineSpacing)
           << line->text;
     }
@@ -50,6 +51,15 @@ TEST_F(HelpTest, EveryPageOfTheTutorialAndOfTheHelpFits) {
     shot("help-" + std::to_string(100 + expected));
     press("btn_help_next_mc");
   }
+}
+
+TEST_F(HelpTest, ThePagesNameWhatTheAppShows) {
+  openHelp();
+  openTopic(4);
+  press("btn_help_next_mc");
+  for (const char* status : {"未投稿", "審査中", "入選・未確認", "入選"}) EXPECT_TRUE(paints(status)) << status;
+  openTopic(8);
+  EXPECT_TRUE(paints("~/.config/solvane/settings.conf"));
 }
 
 TEST_F(HelpTest, PagingStopsAtBothEndsAndEachOpeningStartsAfresh) {

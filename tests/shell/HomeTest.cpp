@@ -102,6 +102,9 @@ TEST_F(Home, EffectsEndByThemselvesAndBlockNothing) {
       EXPECT_EQ(lasted + 1, effect == 7 ? 26 : 25);
     }
   }
+  root().effect_mc.connectError(EffectMc::Failure::Refused);
+  frames(12);
+  shot("effect-10-refused");
 }
 
 TEST_F(Home, TheFestivalStartShowsItsNumberUpToTen) {

@@ -1,5 +1,10 @@
+#include "events/festival/BtnFestivalWorkNextMc.h"
 #include "events/festival/FestivalDetailMc.h"
+#include "harness/Cover.h"
 #include "solving/BoardTest.h"
+#include "solving/board/KomaAllMc.h"
+#include "solving/board/SolvingLayout.h"
+#include "solving/result/ProgressSecondMc.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -56,6 +61,10 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   reply(kProgress, {{"id", 4}, {"progress", 6}, {"getflg", 1}, {"totalex", 900}, {"lv", 5}, {"second", 83}});
   EXPECT_EQ(frame("effect_mc"), 6);
   EXPECT_EQ(text("progress_second_mc.secondTxt"), "83");
+  std::vector<Rect> inView{kSolvingLayout.handRow(false)};
+  for (const KomaAllMc& piece : root().kma) std::ranges::copy(paintedBoxes(piece), std::back_inserter(inView));
+  frames(4);
+  EXPECT_FALSE(overlap(paintedBoxes(root().progress_second_mc), inView));
   EXPECT_EQ(root().userLevel(), 5);
   EXPECT_FALSE(isOnStage("btn_festival_work_next_mc"));
   frames(8);
@@ -74,6 +83,17 @@ TEST_F(FestivalBoardTest, TheNextWorkIsNotCoveredByThePraiseForTheLast) {
   ASSERT_NE(frame("effect_correct_mc4"), 1);
   press("btn_festival_work_next_mc");
   EXPECT_EQ(frame("effect_correct_mc4"), 1);
+}
+
+TEST_F(FestivalBoardTest, TheNextWorkLeavesTheBoardAndTheHandInView) {
+  login(4);
+  startRunAt(1);
+  solveByTaps(*this);
+  reply(kProgress, {});
+  const Clip& next = root().btn_festival_work_next_mc;
+  ASSERT_TRUE(next.isOnStage());
+  EXPECT_FALSE(overlap(paintedBoxes(next), {kSolvingLayout.squares(), kSolvingLayout.handRow(false)}));
+  EXPECT_TRUE(canPress("btn_festival_work_next_mc"));
 }
 
 TEST_F(FestivalBoardTest, ALeftRunPutsUpNoNextWorkAndAnExpiredSessionDoesNotAdvanceIt) {

@@ -1,4 +1,5 @@
 #include "harness/BrowsingTest.h"
+#include "harness/Cover.h"
 
 namespace solvane {
 namespace {
@@ -62,6 +63,15 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   use("BtnPlayBackPageMc");
   EXPECT_TRUE(isOnStage("marquee_back_mc"));
   EXPECT_TRUE(canPress("btn_play_mc"));
+}
+
+TEST_F(Replay, NoPieceHidesTheNameOfARank) {
+  open(1);
+  const std::vector<Rect> labels = rankLabels(part("shogiban_mc"));
+  ASSERT_EQ(labels.size(), 9);
+  for (int piece = 1; piece <= 40; ++piece) {
+    EXPECT_FALSE(overlap(paintedBoxes(part("ks" + std::to_string(piece))), labels)) << piece;
+  }
 }
 
 TEST_F(Replay, AHeaderMenuCoversItsStepButtons) {

@@ -87,12 +87,14 @@ TEST_F(ResultTest, AResultMayLackRanks) {
   login(1, {{"ex", 55}});
   showResult({{"second", 0}, {"lv", ""}});
   EXPECT_THAT(figures(), ElementsAre("-", "-", "-", "-", "55"));
+  EXPECT_FALSE(paints("- 秒") || paints("- 位")) << "a missing figure is a bare dash";
   EXPECT_EQ(frame("levelUpMc"), 3);
   EXPECT_THAT((std::vector{record("ex"), record("lv"), record("ac")}), ElementsAre("55", "1", "0"));
   shot("result-no-ranks");
 
   showResult({{"second", 99999}});
   EXPECT_THAT(figures(), ElementsAre("-", "501", "-", "30", "210"));
+  EXPECT_TRUE(paints("501 位"));
   EXPECT_EQ(frame("levelUpMc"), 4);
   EXPECT_EQ(record("ac"), "1");
   press("collect_mc.twitter_mc");
@@ -201,6 +203,7 @@ TEST_F(ResultTest, ARatingIsSentOnceItSucceedsAndTheNextPanelStartsClean) {
       withSession(
           {{"estimate", 4}, {"work_id", 18}, {"book", 1}, {"comment", percentEncode("初手が見えませんでした&")}}));
   EXPECT_EQ(frame("effect_mc"), 10);
+  EXPECT_EQ(failureNotice(), "refusal");
   EXPECT_EQ(frame("levelUpMc"), 1);
 
   press("collect_mc.btn_send_mc");

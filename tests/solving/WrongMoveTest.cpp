@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "harness/Cover.h"
 #include "solving/BoardTest.h"
 #include "solving/board/KomaAllMc.h"
+#include "solving/board/SolvingLayout.h"
+#include "solving/light/UnCorrectLightMc.h"
 #include "solving/prompts/KomaArrowMc.h"
 #include "solving/prompts/MoveUnCollectMc.h"
+#include "solving/prompts/UnCollectDesMc.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -19,6 +23,19 @@ class WrongMoveTest : public BoardTest {
     return {{"manscsv5", moves}, {"marrcsv5", arrows}, {"mdescsv5", percentEncode(why)}};
   }
 
+  /// Whether the clip covers a piece, the hand, the name of a rank or, unless told otherwise, an arrow.
+  bool hidesSomething(const Clip& clip, bool arrowsCount = true) {
+    std::vector<Rect> inView = rankLabels(root().shogiban_mc.shogiban_design_mc);
+    inView.push_back(kSolvingLayout.handRow(false));
+    for (const KomaAllMc& piece : root().kma) {
+      if (piece.isOnStage()) std::ranges::copy(paintedBoxes(piece), std::back_inserter(inView));
+    }
+    for (const KomaArrowMc& arrow : root().arrow_mc) {
+      if (arrowsCount && arrow.isOnStage()) std::ranges::copy(paintedBoxes(arrow), std::back_inserter(inView));
+    }
+    return overlap(paintedBoxes(clip), inView);
+  }
+
   int arrowsOnStage() {
     return static_cast<int>(
         std::ranges::count_if(root().arrow_mc, [](const Clip& arrow) { return arrow.isOnStage(); }));
@@ -32,6 +49,7 @@ TEST_F(WrongMoveTest, AKnownLineIsExplainedUntilTheSolverTriesAgain) {
   EXPECT_EQ(frame("un_collect_des_mc"), 2);
   EXPECT_EQ(text("un_collect_des_mc.descriptionTxt"), kWhy);
   EXPECT_EQ(arrowsOnStage(), 2);
+  EXPECT_FALSE(hidesSomething(root().un_collect_des_mc));
   shot("explanation");
 
   tapSquare(4, 4);
@@ -45,15 +63,15 @@ TEST_F(WrongMoveTest, AKnownLineIsExplainedUntilTheSolverTriesAgain) {
 
 TEST_F(WrongMoveTest, TheVerdictStandsClearOfTheMove) {
   const FormVars lance{{"csv", positionWith({{39, "1111"}, {19, "0201"}})}};
-  for (const auto& [move, y] : {std::pair{"02150", 660}, {"02160", 360}}) {
+  for (const auto& [move, rank] : {std::pair{"02150", 5}, {"02160", 6}}) {
     FormVars work = lance;
     work.merge(wrongLine(move + std::string("_"), "0"));
     open(work);
     play(move);
     frames(6);
     EXPECT_EQ(frame("un_collect_des_mc"), 1) << "a line with a trailing _ is never the one played";
-    EXPECT_EQ(root().move_un_collect_mc.y, y);
-    shot("unexplained-" + std::to_string(y));
+    EXPECT_FALSE(hidesSomething(root().move_un_collect_mc));
+    shot("unexplained-" + std::to_string(rank));
   }
 
   FormVars work = lance;
@@ -62,6 +80,7 @@ TEST_F(WrongMoveTest, TheVerdictStandsClearOfTheMove) {
   play("02190");
   EXPECT_EQ(frame("un_collect_des_mc"), 3);
   EXPECT_TRUE(canPress("un_collect_des_mc.BtnRetryMc"));
+  EXPECT_FALSE(hidesSomething(root().un_collect_des_mc, false)) << "an arrow along the whole file leaves no room";
   shot("explanation-low");
 }
 
@@ -113,6 +132,7 @@ TEST_F(WrongMoveTest, WithTheLightALaterMistakeCanBeTakenBack) {
     frames(40);
     EXPECT_EQ(frame("uncorrect_light_mc"), panel);
     EXPECT_EQ(arrowsOnStage(), panel == 3 ? 1 : 0);
+    EXPECT_FALSE(hidesSomething(root().uncorrect_light_mc));
     shot("light-" + std::to_string(panel));
     press("uncorrect_light_mc.BtnPreMc");
     EXPECT_EQ(judge().getNowCsv(), before);

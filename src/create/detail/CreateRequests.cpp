@@ -16,7 +16,7 @@ constexpr int kErrorQuietRefusal = 9;
 ReplyHandler showUnlessQuiet(Solvane& root) {
   return [&root](const FormVars& reply) {
     const Number error = reply.number("error");
-    if (error != kErrorQuietRefusal && error != ERROR_SESSION) root.effect_mc.connectError();
+    if (error != kErrorQuietRefusal && error != ERROR_SESSION) root.effect_mc.connectError(EffectMc::Failure::Refused);
   };
 }
 

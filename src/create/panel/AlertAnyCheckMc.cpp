@@ -126,12 +126,14 @@ void AlertAnyCheckMc::request(const char* path, Reader reader) {
       {.path = path,
        .fields = {{"csv", subject.csv}, {"tumesceneId", subject.id}},
        .onReply = [this, reader, subject](const FormVars& reply) { (this->*reader)(reply, subject); },
-       .onError = [this, subject](const FormVars&) { fail(subject); },
-       .onNoReply = [this, subject] { fail(subject); }});
+       .onError = [this, subject](const FormVars&) { fail(subject, Failure::Refused); },
+       .onNoReply = [this, subject] { fail(subject, Failure::NoReply); }});
 }
 
 void AlertAnyCheckMc::tellTumecheck(const FormVars& reply, const Subject& subject) {
-  if (!reply.has("resultFugo") || !reply.has("tumeFlg") || !reply.number("remaindCoin").valid()) return fail(subject);
+  if (!reply.has("resultFugo") || !reply.has("tumeFlg") || !reply.number("remaindCoin").valid()) {
+    return fail(subject, Failure::Refused);
+  }
   resultFugo = SolvaneUtil::transReturnString(reply.text("resultFugo"));
   const auto change = [&](CreationRecord& creation) {
     creation.tume_check = reply.get("tumeFlg");
@@ -142,7 +144,7 @@ void AlertAnyCheckMc::tellTumecheck(const FormVars& reply, const Subject& subjec
 
 void AlertAnyCheckMc::tellSamecheck(const FormVars& reply, const Subject& subject) {
   if (!reply.has("resultSameInfo") || !reply.has("sameFlg") || !reply.number("remaindCoin").valid()) {
-    return fail(subject);
+    return fail(subject, Failure::Refused);
   }
   resultSameInfo = SolvaneUtil::transReturnString(reply.text("resultSameInfo"));
   const auto change = [&](CreationRecord& creation) {
@@ -164,10 +166,10 @@ bool AlertAnyCheckMc::record(const FormVars& reply, const Subject& subject, cons
   return true;
 }
 
-void AlertAnyCheckMc::fail(const Subject& subject) {
+void AlertAnyCheckMc::fail(const Subject& subject, Failure failure) {
   if (!isShowing(subject)) return;
   if (currentFrame() == Running && checkCode == subject.code) onBtnClose();
-  root().effect_mc.connectError();
+  root().effect_mc.connectError(failure);
 }
 
 bool AlertAnyCheckMc::isShowing(const Subject& subject) const {

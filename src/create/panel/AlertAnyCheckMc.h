@@ -2,6 +2,7 @@
 
 #include "create/ChannelPool.h"
 #include "create/CreationRecord.h"
+#include "shell/common/EffectMc.h"
 #include "shell/common/Screen.h"
 #include "stage/TextField.h"
 
@@ -60,7 +61,9 @@ class AlertAnyCheckMc : public AppClip {
   void tellSamecheck(const FormVars& reply, const Subject& subject);
   /// Stores the result and the coins, and gives true if the result is to be shown now.
   bool record(const FormVars& reply, const Subject& subject, const std::function<void(CreationRecord&)>& change);
-  void fail(const Subject& subject);
+  using Failure = EffectMc::Failure;
+  /// A reply that lacks its result counts as a refusal.
+  void fail(const Subject& subject, Failure failure);
   bool isShowing(const Subject& subject) const;
   void showResult(std::string_view code, const std::string& headline, const std::string& result);
 

@@ -18,7 +18,8 @@ constexpr Rect kBackButton = inSakui(kStepBackButton);
 constexpr Rect kCounter = inSakui({112, 88, 84, 44});
 constexpr Rect kNextButton = inSakui(kStepNextButton);
 constexpr Rect kMenuButton = inSakui({348, 88, 124, 44});
-constexpr Rect kTurn = inSakui({352, 144, 116, 30});
+/// Over files 8 and 9, where the defender's hand has no slots.
+constexpr Rect kTurn = inSakui({6, 144, 108, 30});
 constexpr Rect kGuide = inSakui({12, 690, 456, 32});
 constexpr Rect kAlert = inSakui({60, 520, 360, 64});
 
@@ -55,6 +56,8 @@ SakuiMc::SakuiMc(Seat seat, CreateMc& create)
       ks(addPieces<KomaAllForSakuiMc>(*this, "ks", {Shown}, *this)),
       selection_mc(add<SelectionSakuiMc>({"selection_mc", {}, {Shown}}, *this)),
       hand_counts_mc(add<HandCounts>({"hand_counts_mc", {}, {Shown}}, kSakuiLayout)),
+      gote_hand_counts_mc(
+          add<HandCounts>({"gote_hand_counts_mc", {}, {Shown}}, kSakuiLayout, true, "goteKoTxt", "goteKcTxt")),
       turn_mc(add({"turn_mc", kTurn, {Shown}}, drawTurn)),
       btn_play_back_mc(add<BtnPlayBackMc>({"btn_play_back_mc", kBackButton, {Shown}}, *this)),
       progressTxt(add<TextField>({"progressTxt", kCounter, {Shown}}, art::kFigure)),

@@ -14,11 +14,11 @@ constexpr Rect inSakui(Rect onStage) { return onStage.moved(-kSakuiOrigin.x, -kS
 inline constexpr Rect kStepBackButton{8, 88, 100, 44};
 inline constexpr Rect kStepNextButton{200, 88, 100, 44};
 
-/// The defender's hand is pushed to the left, which leaves the slots of the kings off the stage.
+/// Both hands have slot n over file n. The second king, which waits in the defender's hand, stands off the stage.
 inline constexpr BoardLayout kSakuiLayout{.start = {SolvaneConst::KOMAX_START_CS, SolvaneConst::KOMAY_START_CS},
                                           .pitch = {SolvaneConst::KOMADX_CS, SolvaneConst::KOMADY_CS},
                                           .senteHandY = SolvaneConst::KOMADAI_SENTE_CS,
                                           .goteHandY = SolvaneConst::KOMADAI_GOTE_CS,
-                                          .goteHandShift = -120};
+                                          .goteKingShift = -kStageRect.w};
 
 }  // namespace solvane

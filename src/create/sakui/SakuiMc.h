@@ -38,6 +38,7 @@ class SakuiMc : public Screen {
   Numbered<KomaAllForSakuiMc> ks;
   SelectionSakuiMc& selection_mc;
   HandCounts& hand_counts_mc;
+  HandCounts& gote_hand_counts_mc;
   Clip& turn_mc;
   Clip& btn_play_back_mc;
   TextField& progressTxt;
@@ -83,7 +84,10 @@ class SakuiMc : public Screen {
   void setDefaultKomaForSakui(const std::string& position) { setKoma(position); }
   void formatPos() { sentePos = gotePos = {}; }
   void addMochigoma(int kind, std::string_view xybn) { countHandPiece(kind, xybn, sentePos, gotePos); }
-  void tellMochigoma() { hand_counts_mc.tell(sentePos); }
+  void tellMochigoma() {
+    hand_counts_mc.tell(sentePos);
+    gote_hand_counts_mc.tell(gotePos);
+  }
   bool isExistAnyKoma(int file, int rank) const;
   bool isKomaExistBetween(std::string_view xybn, int file, int rank) const;
 

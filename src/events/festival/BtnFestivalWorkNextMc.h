@@ -4,11 +4,12 @@
 
 namespace solvane {
 
-/// Stands over the board between two works of a run.
+/// Stands below the solver's hand between two works of a run, in the band that the news line leaves while a work is
+/// solved, so that the last position and its hand stay in view.
 class BtnFestivalWorkNextMc : public art::Button {
  public:
-  /// Its place while it is hidden, off the stage. It is level with the hand, which a mate has emptied.
-  static constexpr Rect kBox{550, 640, 114, 44};
+  /// Its place while it is hidden, off the stage.
+  static constexpr Rect kBox{550, 690.5, 140, 34};
 
   explicit BtnFestivalWorkNextMc(Seat seat);
 
@@ -16,7 +17,7 @@ class BtnFestivalWorkNextMc : public art::Button {
   void unDisplay() { x = kBox.x; }
 
  private:
-  static constexpr double kShownX = 360;
+  static constexpr double kShownX = 336;
 };
 
 }  // namespace solvane

@@ -82,7 +82,6 @@ art::PassingEffect& EffectMc::addAnimation(int frame, Rect area, Painter painter
 void EffectMc::addNotices() {
   const std::map<int, Painter> notices{
       {EFFECT_NOWORKS, art::notice("作品がありません", Icon::Info)},
-      {EFFECT_CONNECT_ERROR, art::notice("通信エラーのため\r完了できませんでした", Icon::Warning)},
       {EFFECT_SAVE, art::notice("保存しました", Icon::Check)},
       {EFFECT_SEND, art::notice("作品を投稿しました", Icon::Check)},
       {EFFECT_OK, art::notice("確認しました", Icon::Check)},
@@ -96,6 +95,19 @@ void EffectMc::addNotices() {
       {EFFECT_TAG_ERROR, art::notice("このタグは登録できません", Icon::Warning)},
   };
   for (const auto& [frame, painter] : notices) addAnimation(frame, kNoticeBox, painter, Motion::Fade, kNoticeFrames);
+
+  const Painter noReply = art::notice("通信エラーのため\r完了できませんでした", Icon::Warning);
+  const Painter refused = art::notice("サーバーが受け付けなかったため\r完了できませんでした", Icon::Warning);
+  const auto failed = [this, noReply, refused](Picture& picture, Rect box, int frame) {
+    (failure_ == Failure::Refused ? refused : noReply)(picture, box, frame);
+  };
+  addAnimation(EFFECT_CONNECT_ERROR, kNoticeBox, failed, Motion::Fade, kNoticeFrames);
+}
+
+void EffectMc::connectError(Failure failure) {
+  failure_ = failure;
+  animations_.at(EFFECT_CONNECT_ERROR).body().redraw();
+  show(EFFECT_CONNECT_ERROR);
 }
 
 void EffectMc::addCelebrations() {

@@ -23,6 +23,9 @@ class EffectMc : public AppClip {
     EFFECT_TAG_ERROR = 22,
   };
 
+  /// Why a request came to nothing. Frame 10 says which, so that a refusal is not blamed on the network.
+  enum class Failure { NoReply, Refused };
+
   explicit EffectMc(Seat seat);
 
   /// The number that the festival start shows.
@@ -35,7 +38,7 @@ class EffectMc : public AppClip {
   /// The one effect that waits, for its button.
   void doResend() { show(SolvaneConst::EFFECT_RESEND); }
   void noWorks() { show(SolvaneConst::EFFECT_NOWORKS); }
-  void connectError() { show(SolvaneConst::EFFECT_CONNECT_ERROR); }
+  void connectError(Failure failure);
   void doSave() { show(SolvaneConst::EFFECT_SAVE); }
   void doSend() { show(SolvaneConst::EFFECT_SEND); }
   void doOk() { show(SolvaneConst::EFFECT_OK); }
@@ -50,6 +53,7 @@ class EffectMc : public AppClip {
   void startAnimation(int frame);
 
   std::map<int, art::PassingEffect&> animations_;
+  Failure failure_ = Failure::NoReply;
 };
 
 }  // namespace solvane

@@ -74,16 +74,17 @@ std::vector<Piece> positionOf(const Diagram& diagram) {
 
 double trayHeight(double pitch) { return std::min(pitch, kTallestTray); }
 
-/// Gives the slot of the piece at `focus`.
-Rect drawHand(Picture& picture, Rect tray, const std::vector<Piece>& pieces, std::string_view focus) {
+/// Gives the slot of the piece at `diagram.focus`.
+Rect drawHand(Picture& picture, Rect tray, const std::vector<Piece>& pieces, const Diagram& diagram) {
   art::drawHandTray(picture, tray, 1);
   Rect slot{tray.right() - tray.h - 4, tray.y, tray.h, tray.h};
   Rect focused;
   bool empty = true;
   for (const Piece& piece : pieces) {
     if (!piece.inHand() || piece.defender) continue;
+    if (piece.place == diagram.selected) art::drawSelectedSquare(picture, slot);
     art::drawPiece(picture, slot, piece.frame());
-    if (piece.place == focus) focused = slot;
+    if (piece.place == diagram.focus) focused = slot;
     slot.x -= slot.w;
     empty = false;
   }
@@ -129,6 +130,8 @@ Rect drawDiagram(Picture& picture, Rect column, const Diagram& diagram, double p
   art::drawBoardCorner(picture, board, diagram.files, diagram.ranks);
   if (!diagram.moves.empty()) art::drawSelectedSquare(picture, square(wordsOf(diagram.moves).back().substr(2)));
   for (const std::string& place : wordsOf(diagram.reach)) art::drawReachableSquare(picture, square(place));
+  if (!diagram.selected.empty() && diagram.selected[0] != '0')
+    art::drawSelectedSquare(picture, square(diagram.selected));
   for (const Piece& piece : pieces) {
     if (!piece.inHand()) art::drawPiece(picture, square(piece.place), piece.frame());
   }
@@ -137,7 +140,7 @@ Rect drawDiagram(Picture& picture, Rect column, const Diagram& diagram, double p
   double bottom = board.bottom();
   if (diagram.reach.empty()) {
     const Rect tray{board.x, bottom + kTrayGap, board.w, trayHeight(pitch)};
-    focus = drawHand(picture, tray, pieces, diagram.focus);
+    focus = drawHand(picture, tray, pieces, diagram);
     bottom = tray.bottom();
   }
   const Rect caption{column.x, bottom + kCaptionGap, column.w - kLabelRoom, kCaptionHeight};

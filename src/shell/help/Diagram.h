@@ -35,6 +35,8 @@ struct Diagram {
   std::string_view reach;
   /// The square that the reader is asked to press: "22", or "0" and the kind of a piece in hand.
   std::string_view focus;
+  /// The piece that the reader has picked, written as `focus` is. It is tinted as on the board.
+  std::string_view selected;
   int files = 4;
   int ranks = 4;
 };

@@ -60,12 +60,16 @@ struct BoardAndText {
   std::string_view text;
 };
 
+/// The six promoted pieces in a row, each above the name of the piece that it was.
+struct PromotedFaces {};
+
 /// Left free for the clips that the page's holder puts there.
 struct Room {
   double height = 0;
 };
 
-using Block = std::variant<Text, Heading, Tip, Term, Control, Feature, Greeting, Boards, BoardAndText, Room>;
+using Block =
+    std::variant<Text, Heading, Tip, Term, Control, Feature, Greeting, Boards, BoardAndText, PromotedFaces, Room>;
 
 struct Page {
   std::string_view title;

@@ -1,6 +1,7 @@
 #include "shell/help/PageView.h"
 
 #include <algorithm>
+#include <array>
 
 #include "art/Panels.h"
 #include "art/Pieces.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr double kTitleHeight = 34;
 constexpr double kHeadingHeight = 24;
-constexpr double kTermWidth = 100;
+constexpr double kTermWidth = 112;
 constexpr double kControlWidth = 150;
 constexpr double kControlHeight = 46;
 constexpr double kControlScale = 0.9;
@@ -21,6 +22,9 @@ constexpr double kMascotSize = 84;
 constexpr double kGutter = 12;
 constexpr double kPadding = 9;
 constexpr double kPitchBesideText = 36;
+constexpr double kFaceSize = 42;
+constexpr double kFacePitch = 58;
+constexpr double kFaceCaption = 22;
 
 constexpr TextStyle kProse = art::kBody.wrapped();
 constexpr TextStyle kDetail = art::kNote.in(art::kInk).wrapped().spaced(1.45);
@@ -59,14 +63,17 @@ class Compositor {
   }
 
   double operator()(const Control& block) {
-    const double height = writeBeside(block.text, beyond(kControlWidth + kGutter), kControlHeight, kDetail);
-    const Rect plate = Rect::around({rest.x + kControlWidth / 2, rest.y + height / 2}, kControlWidth, kControlHeight);
+    // A long label widens the button and its plate, rather than being set smaller than the real button's.
+    const Rect face = kControlButton.inset(-std::max(0.0, art::fullWidth(block.look) - kControlButton.w) / 2, 0);
+    const double width = kControlWidth + (face.w - kControlButton.w) * kControlScale;
+    const double height = writeBeside(block.text, beyond(width + kGutter), kControlHeight, kDetail);
+    const Rect plate = Rect::around({rest.x + width / 2, rest.y + height / 2}, width, kControlHeight);
     const bool inHeader = block.look.kind == art::ButtonLook::Kind::Header;
     picture_.rect(plate, inHeader ? art::kIndigo : art::kOff, 4);
 
     // Set small and on a plate, so that nobody takes it for a button of the page.
     Picture button;
-    art::drawButton(button, kControlButton, block.look, block.look.states.front());
+    art::drawButton(button, face, block.look, block.look.states.front());
     picture_.place(button, Transform::of(plate.center(), 0, kControlScale, kControlScale));
     return height;
   }
@@ -103,6 +110,19 @@ class Compositor {
     const double width = widthOf(block.diagram, kPitchBesideText);
     drawDiagram(picture_, {rest.x, rest.y, width, rest.h}, block.diagram, kPitchBesideText);
     return writeBeside(block.text, beyond(width + kGutter), heightOf(block.diagram, kPitchBesideText), kProse);
+  }
+
+  double operator()(const PromotedFaces&) {
+    constexpr std::array<std::pair<int, std::string_view>, 6> kPromotable{
+        {{1, "歩"}, {2, "香"}, {3, "桂"}, {4, "銀"}, {6, "飛"}, {7, "角"}}};
+    const double left = rest.center().x - kFacePitch * (kPromotable.size() - 1) / 2;
+    for (std::size_t i = 0; i < kPromotable.size(); ++i) {
+      const auto& [kind, name] = kPromotable[i];
+      const Rect tile = Rect::around({left + kFacePitch * i, rest.y + kFaceSize / 2}, kFaceSize, kFaceSize);
+      art::drawPiece(picture_, tile, kind + art::kPromotedFrames);
+      picture_.text(name, {tile.x - 4, tile.bottom(), tile.w + 8, kFaceCaption}, art::kNote.centered());
+    }
+    return kFaceSize + kFaceCaption;
   }
 
   double operator()(const Room& block) {

@@ -3,6 +3,7 @@
 #include "art/Button.h"
 #include "shell/Solvane.h"
 #include "solving/board/ShogibanMc.h"
+#include "solving/prompts/ClearPlace.h"
 #include "solving/prompts/WrongMovePanel.h"
 
 namespace solvane {
@@ -38,8 +39,14 @@ UnCorrectLightMc::UnCorrectLightMc(Seat seat)
   add<BtnStartMc>({"btn_start_mc", kStartButton, Frames::from(Shown)}, *this);
 }
 
+void UnCorrectLightMc::display() {
+  Popup::display();
+  y = clearShift(root(), kTall.panel);
+}
+
 void UnCorrectLightMc::displayDescription(std::string_view explanation) {
   showScreen(kExplained);
+  y = clearShift(root(), kTall.panel);
   descriptionTxt.setText(explanation);
 }
 

@@ -14,6 +14,7 @@ class UnCorrectLightMc : public Popup {
 
   TextField& descriptionTxt;
 
+  void display() override;
   void displayDescription(std::string_view explanation);
   void onPre();
   void onStart();

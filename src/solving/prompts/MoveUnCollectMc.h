@@ -11,11 +11,9 @@ class MoveUnCollectMc : public art::PassingEffect {
   explicit MoveUnCollectMc(Seat seat)
       : PassingEffect(seat, art::notice("不正解　初形に戻ります", art::Icon::Close), Motion::Pop) {}
 
-  /// Stands clear of the move: low when its target is in the upper half of the board.
-  void display(bool upperHalf) {
-    y = SolvaneConst::ALERT_Y + (upperHalf ? kLowShift : 0);
-    play(kStartFrame);
-  }
+  /// Stands clear of the move: low when its target is in the upper half of the board, and then on ranks that hold
+  /// nothing, clear of the hand.
+  void display(bool upperHalf);
 
  private:
   static constexpr double kLowShift = 300;

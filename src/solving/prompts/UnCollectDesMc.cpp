@@ -3,6 +3,7 @@
 #include "art/Button.h"
 #include "shell/Solvane.h"
 #include "solving/board/ShogibanMc.h"
+#include "solving/prompts/ClearPlace.h"
 #include "solving/prompts/WrongMovePanel.h"
 
 namespace solvane {
@@ -33,6 +34,7 @@ UnCollectDesMc::UnCollectDesMc(Seat seat)
 
 void UnCollectDesMc::display(bool upperHalf, std::string_view explanation) {
   showScreen(upperHalf ? Shown : kShownLow);
+  y = clearShift(root(), layoutOf(currentFrame()).panel);
   const Rect area = layoutOf(currentFrame()).text;
   descriptionTxt.moveTo(area.origin());
   descriptionTxt.resize(area.w, area.h);

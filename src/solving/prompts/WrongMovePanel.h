@@ -2,8 +2,9 @@
 
 #include "art/Panels.h"
 
-// The look that the two panels after a wrong move share. They keep to the bottom of the stage, so that the position and
-// its arrows stay in view.
+// The look that the two panels after a wrong move share. Each is drawn at the bottom of the board and then moved over
+// ranks that hold nothing (ClearPlace.h), so that the position, its arrows, the hand and the names of the ranks stay in
+// view. They end short of the names of the ranks.
 
 namespace solvane::WrongMovePanel {
 
@@ -14,9 +15,9 @@ struct Layout {
   Rect mainButton;
 };
 
-inline constexpr Layout kTall{{2, 582, 477, 140}, {16, 590, 110, 44}, {16, 640, 452, 76}, {337, 590, 132, 44}};
-/// Lies wholly below the ninth rank.
-inline constexpr Layout kLow{{2, 635, 477, 87}, {356, 638, 110, 30}, {16, 643, 313, 71}, {337, 670, 132, 44}};
+inline constexpr Layout kTall{{2, 493, 468, 140}, {16, 501, 110, 44}, {16, 551, 446, 76}, {332, 501, 132, 44}};
+/// For a move in the lower half, where the board has less room to spare.
+inline constexpr Layout kLow{{2, 546, 468, 87}, {330, 549, 110, 30}, {16, 554, 313, 71}, {332, 581, 132, 44}};
 inline constexpr TextStyle kExplanation = art::kBody.spaced(1.45);
 
 inline void draw(Picture& picture, const Layout& layout) {

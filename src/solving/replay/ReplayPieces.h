@@ -10,8 +10,7 @@ namespace solvane {
 inline constexpr BoardLayout kReplayLayout{.start = {SolvaneConst::KOMAX_START_PA, SolvaneConst::KOMAY_START_PA},
                                            .pitch = {SolvaneConst::KOMADX_PA, SolvaneConst::KOMADY_PA},
                                            .senteHandY = SolvaneConst::KOMADAI_SENTE_PA,
-                                           .goteHandY = SolvaneConst::KOMADAI_GOTE_PA,
-                                           .goteHandShift = -120};
+                                           .goteHandY = SolvaneConst::KOMADAI_GOTE_PA};
 
 class KomaAllForPlayMc : public PieceClip {
  public:

@@ -9,6 +9,9 @@ namespace solvane {
 /// Reads out the time of a finished festival run.
 class ProgressSecondMc : public art::PassingEffect {
  public:
+  /// Where it is drawn, level with the hand, before it moves up clear of it.
+  static constexpr Rect kBox{110, 650, 260, 44};
+
   explicit ProgressSecondMc(Seat seat)
       : PassingEffect(seat, art::notice("", art::Icon::Clock), Motion::Fade, kLastFrame),
         secondTxt(body()
@@ -17,10 +20,8 @@ class ProgressSecondMc : public art::PassingEffect {
 
   TextField& secondTxt;
 
-  void display(std::string_view seconds) {
-    secondTxt.setText(seconds);
-    play(kStartFrame);
-  }
+  /// Over empty ranks of the last position, clear of the hand.
+  void display(std::string_view seconds);
 
  private:
   static constexpr int kLastFrame = 36;

@@ -8,8 +8,8 @@ Pages linkPages() {
        {
            Text{"どのページも、ブラウザで開きます。"},
            Room{272},
-           Tip{"外部のページは、settings.conf にアドレスを書くと開けます（上から "
-               "magazine_home、magazine_archive、message_board）。はじめは設定されていません。"},
+           Tip{"外部のページは、はじめは開きません。~/.config/solvane/settings.conf（--data-dir を指定したときは"
+               "そのフォルダ）に magazine_home、magazine_archive、message_board のアドレスを書くと開けます。"},
        }},
   };
 }

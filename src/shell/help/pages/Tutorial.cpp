@@ -10,8 +10,14 @@ Diagram movesOf(std::string_view piece, std::string_view name, std::string_view 
 }
 
 /// The problem that the reader solves, after `moves`.
-Boards lesson(std::string_view moves, std::string_view caption, Verdict verdict, std::string_view focus = {}) {
-  return {{{.pieces = "k11 p21 S24 R33 G*", .moves = moves, .caption = caption, .verdict = verdict, .focus = focus}},
+Boards lesson(std::string_view moves, std::string_view caption, Verdict verdict, std::string_view focus = {},
+              std::string_view selected = {}) {
+  return {{{.pieces = "k11 p21 S24 R33 G*",
+            .moves = moves,
+            .caption = caption,
+            .verdict = verdict,
+            .focus = focus,
+            .selected = selected}},
           52};
 }
 
@@ -62,13 +68,14 @@ Pages basics() {
       {"成ると強くなる",
        {
            Text{"盤の上から三段目までが敵陣です。敵陣に入る・敵陣の中で動く・敵陣から出るとき、駒を裏返して「成る」こと"
-                "ができます。"},
+                "ができます。成った駒を「成駒」といいます。"},
+           PromotedFaces{},
            Boards{{movesOf("+P33", "と（ときん）", "22 32 42 23 43 34"),
                    movesOf("+R33", "龍（りゅう）", "31 32 34 35 13 23 43 53 22 42 24 44"),
                    movesOf("+B33", "馬（うま）", "11 22 44 55 51 42 24 15 32 34 23 43")},
                   25},
-           Term{"と杏圭全", "歩・香・桂・銀は、成ると金の動きになります。"},
-           Term{"龍・馬", "飛と角は、元の動きに加えて、周り一マスへ動けるようになります。"},
+           Term{"と杏圭全", "どれも金と同じ動きになります。"},
+           Term{"龍・馬", "元の動きに、周り一マスが加わります。"},
            Tip{"金と玉は成れません。成らずに動くこともできます。"},
        }},
       {"王手と詰み",
@@ -93,7 +100,7 @@ Pages firstProblem() {
       {"解いてみよう　駒を打つ",
        {
            Text{"駒を選んだら、次に行き先のマスをタップします。指す手は、毎回王手でなければいけません。"},
-           lesson("", "金を選んだところ", Verdict::MateInThree, "12"),
+           lesson("", "金を選んだところ", Verdict::MateInThree, "12", "05"),
            Greeting{"玉の目の前、１二に打ちましょう。\r取られそうですが、大丈夫！"},
        }},
       {"解いてみよう　玉方の応手",
@@ -117,8 +124,10 @@ Pages firstProblem() {
       {"詰将棋の約束",
        {
            Feature{"攻", "王手を続ける", "あなた（攻方）は毎回王手をかけ、最短の手順で詰ませます。"},
-           Feature{"玉", "玉方は最も長く逃げる",
-                   "盤上とあなたの持駒以外の駒を、すべて合駒（王手をさえぎる駒）に使えます。"},
+           Feature{
+               "玉", "玉方は最も長く逃げる",
+               "玉方は、詰むまでの手数がいちばん長くなるように応じます。盤上とあなたの持駒以外の駒は、すべて合駒（王手"
+               "をさえぎる駒）に使えます。"},
            Feature{"歩", "反則は将棋と同じ",
                    "同じ列に歩を二枚置く「二歩」と、歩を打って詰ませる「打ち歩詰め」は禁止です。"},
            Feature{"持", "持駒は使い切る", "正解の手順では、持駒が余りません。"},
