@@ -332,7 +332,9 @@ class Solvane : public Clip {
   void deleteMochigomaStr();
   bool isKomaExistBetween(std::string_view xybn, int file, int rank) const;
   bool isExistAnyKoma(int file, int rank) const;
+  /// The praise for a solve, which takes the place of the festival start card.
   void effectCorrect();
+  void unDisplayCorrectEffect();
   /// Where an explanation arrow starts, for a file and a rank that need not be whole.
   static double getArrowX(double file);
   static double getArrowY(double rank);
