@@ -306,8 +306,6 @@ class Solvane : public Clip {
   void unDisplayInfo();
   void displayAdCollect();
   void unDisplayAd();
-  /// A panel shows that the web views must not cover: a form, a dialog or alert, the tutorial or a header menu.
-  bool isPanelOpen() const;
 
   // Placements that screens announce but that carry no ad.
   void displayAd2() {}
@@ -361,6 +359,8 @@ class Solvane : public Clip {
   void placeWorkTitleBar(bool inPlace);
   void initialiseAds();
   void holdWebViewsUnderPanels();
+  /// A panel shows that the web views must not cover: a form, a dialog or alert, the tutorial or a header menu.
+  bool isPanelOpen() const;
   void showInterstitialIfReady();
   std::string infoUrl() const;
   /// Hears of a link that is followed in the information page; false keeps the view where it is.
