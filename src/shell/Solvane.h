@@ -330,7 +330,9 @@ class Solvane : public Clip {
   void deleteMochigomaStr();
   bool isKomaExistBetween(std::string_view xybn, int file, int rank) const;
   bool isExistAnyKoma(int file, int rank) const;
+  /// The praise for a solve, which takes the place of the festival start card.
   void effectCorrect();
+  void unDisplayCorrectEffect();
   /// Where an explanation arrow starts, for a file and a rank that need not be whole.
   static double getArrowX(double file);
   static double getArrowY(double rank);
@@ -356,6 +358,9 @@ class Solvane : public Clip {
   void showTitle(int frame, std::string_view text);
   void placeWorkTitleBar(bool inPlace);
   void initialiseAds();
+  void holdWebViewsUnderPanels();
+  /// A panel shows that the web views must not cover: a form, a dialog or alert, the tutorial or a header menu.
+  bool isPanelOpen() const;
   void showInterstitialIfReady();
   std::string infoUrl() const;
   /// Hears of a link that is followed in the information page; false keeps the view where it is.

@@ -1,8 +1,20 @@
+#include <algorithm>
 #include <utility>
 
+#include "browse/search/AnswerMenuMc.h"
 #include "shell/Solvane.h"
+#include "shell/coins/AlertNoCoinMc.h"
+#include "shell/help/HelpMenuMc.h"
+#include "shell/help/TutorialMc.h"
+#include "shell/home/GameCloseConfirmMc.h"
 #include "shell/home/TopBackgrounds.h"
+#include "shell/login/LoginForm.h"
+#include "shell/login/LoginMc.h"
+#include "shell/settings/SettingMenuMc.h"
 #include "solving/board/ShogibanMc.h"
+#include "solving/leave/ConfirmWorkBackMc.h"
+#include "solving/light/ConfirmLightMc.h"
+#include "solving/result/ReviewPopMc.h"
 #include "stage/Ads.h"
 #include "stage/Stage.h"
 #include "stage/WebView.h"
@@ -150,5 +162,17 @@ void Solvane::displayAdCollect() {
 }
 
 void Solvane::unDisplayAd() { webView.detach(); }
+
+void Solvane::holdWebViewsUnderPanels() {
+  for (WebView* view : {&webViewInfo, &webView}) view->holdBackWhile([this] { return isPanelOpen(); });
+}
+
+bool Solvane::isPanelOpen() const {
+  // Each is hidden on its first frame. The web views lie over all of them, so they must make way.
+  const Clip* const panels[] = {&login_mc.form_mc, &tutorial_mc,           &help_menu_mc,  &answer_menu_mc,
+                                &setting_menu_mc,  &game_close_confirm_mc, &review_pop_mc, &confirm_work_back_mc,
+                                &confirm_light_mc, &alert_nocoin_mc};
+  return std::ranges::any_of(panels, [](const Clip* panel) { return panel->currentFrame() != 1; });
+}
 
 }  // namespace solvane

@@ -138,6 +138,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       webView(add<WebView>({"webView"})),
       ads_(adKit) {
   top_back_mc.setLastFrame(SolvaneConst::CONFIG_TOPBACK_CODE_MAX);
+  holdWebViewsUnderPanels();
   startUp();
 }
 

@@ -1,6 +1,7 @@
 #include "art/Effects.h"
 #include "shell/Solvane.h"
 #include "shell/board/PieceSet.h"
+#include "shell/common/EffectMc.h"
 #include "solving/board/KomaAllMc.h"
 #include "solving/board/ShogibanMc.h"
 
@@ -32,7 +33,12 @@ bool Solvane::isKomaExistBetween(std::string_view xybn, int file, int rank) cons
 bool Solvane::isExistAnyKoma(int file, int rank) const { return pieceAt(kma, file, rank) != nullptr; }
 
 void Solvane::effectCorrect() {
+  effect_mc.end(EFFECT_FESTIVAL_START);
   effect_correct_mc[device().random.below(effect_correct_mc.size()) + 1].play(art::PassingEffect::kStartFrame);
+}
+
+void Solvane::unDisplayCorrectEffect() {
+  for (Clip& effect : effect_correct_mc) effect.show(1);
 }
 
 double Solvane::getArrowX(double file) { return KOMAX_START - (file - 1) * KOMADX + KOMADX / 2; }

@@ -104,7 +104,9 @@ void Clip::resize(double width, double height) {
 
 Transform Clip::toStage() const { return parent_ ? parent_->toStage() * toParent() : toParent(); }
 
-bool Clip::isShownInParent() const { return visible && (!parent_ || framesOfParent_.contains(parent_->frame_)); }
+bool Clip::isShownInParent() const {
+  return visible && (!parent_ || framesOfParent_.contains(parent_->frame_)) && !isHeldBack();
+}
 
 bool Clip::isOnStage() const {
   for (const Clip* clip = this; clip; clip = clip->parent_) {

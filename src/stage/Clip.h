@@ -142,7 +142,7 @@ class Clip {
   void resize(double width, double height);
   Transform toParent() const { return Transform::of({x, y}, rotation, scaleX, scaleY); }
   Transform toStage() const;
-  /// Visible and on its parent's current frame.
+  /// Visible, not held back, and on its parent's current frame.
   bool isShownInParent() const;
   /// The same all the way up, and not moved off the stage.
   bool isOnStage() const;
@@ -151,6 +151,9 @@ class Clip {
 
  protected:
   explicit Clip(Stage& stage);
+
+  /// A clip may keep out of view and out of reach for a while, whatever `visible` says.
+  virtual bool isHeldBack() const { return false; }
 
  private:
   friend class Stage;

@@ -12,6 +12,8 @@ class WebView : public Clip {
 
   void attach(Rect viewport);
   void detach() { visible = false; }
+  /// While `covered` holds, an attached view is neither drawn nor pressed, as if it were detached.
+  void holdBackWhile(std::function<bool()> covered) { covered_ = std::move(covered); }
 
   /// A page that fails to load leaves the view as it was.
   void load(const std::string& url);
@@ -20,6 +22,9 @@ class WebView : public Clip {
   void onLoaded(Action listener) { loaded_ = std::move(listener); }
   /// Hears of the next link that is followed, and of that one only. Returning false cancels the change.
   void onNextLocationChange(std::function<bool(const std::string& url)> listener) { changing_ = std::move(listener); }
+
+ protected:
+  bool isHeldBack() const override { return covered_ && covered_(); }
 
  private:
   void followLinkAt(Point point);
@@ -32,6 +37,7 @@ class WebView : public Clip {
   Point pressPoint_;
   Action loaded_;
   std::function<bool(const std::string&)> changing_;
+  std::function<bool()> covered_;
 };
 
 }  // namespace solvane

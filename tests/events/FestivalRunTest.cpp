@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "events/FestivalScript.h"
 #include "harness/Solving.h"
 #include "shell/Solvane.h"
@@ -23,6 +25,10 @@ FormVars worksOfRun(int count = 5) {
 struct FestivalRun : FestivalScript {
   const FormVars finished{{"timerank", 1}, {"progress", 6}, {"cleartime", 80}};
 
+  int praisesShown() {
+    return static_cast<int>(
+        std::ranges::count_if(root().effect_correct_mc, [](const Clip& praise) { return praise.currentFrame() != 1; }));
+  }
   /// Empty while no work is on the board.
   std::string workOnBoard() { return isOnStage("work_title_bar_mc") ? text("work_title_bar_mc.workIdTxt") : ""; }
   void leave() {
@@ -177,6 +183,23 @@ TEST_F(FestivalRun, AnEarlierReportAnsweredAfterLeavingDecidesWhereTheRunGoesOn)
     reply(kStart, worksOfRun());
     EXPECT_EQ(workOnBoard(), std::to_string(c.next));
   }
+}
+
+TEST_F(FestivalRun, ItsEffectsComeOneAtATime) {
+  startAtDetail(4);
+  press("BtnFestivalPlayMc");
+  reply(kStart, worksOfRun());
+  solveByTaps(*this);  // before the start card has ended by itself
+  EXPECT_EQ(praisesShown(), 1);
+  EXPECT_EQ(frame("effect_mc"), 1) << "the start card has made way for the praise";
+  frames(1);
+  shot("festival-quick-solve");
+
+  reply(kProgress, {{"error", 2}});
+  EXPECT_EQ(frame("effect_mc"), 8);
+  EXPECT_EQ(praisesShown(), 0) << "the praise has made way for the resend panel";
+  frames(1);
+  shot("festival-resend-at-once");
 }
 
 TEST_F(FestivalRun, LeavingTakesAwayWhatTheRunHadPutUp) {

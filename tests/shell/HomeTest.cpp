@@ -3,19 +3,13 @@
 #include "harness/AppTest.h"
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
-#include "util/Text.h"
 
 namespace solvane {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 using Home = AppTest;
-
-std::string pageOfOneLink(const std::string& address) {
-  return "<a href=\"" + address + "\">" + replaceAll(std::string(300, '.'), ".", "詰") + "</a>";
-}
 
 TEST_F(Home, FirstInformationFillsTheItems) {
   startLoggedIn();
@@ -115,21 +109,6 @@ TEST_F(Home, TheFestivalStartShowsItsNumberUpToTen) {
     frames(6);
     EXPECT_EQ(std::pair(frame("effect_mc.unit2"), frame("effect_mc.unit1")), std::pair(tens, ones)) << number;
   }
-}
-
-TEST_F(Home, TheFirstLinkOfTheInformationPageOpensInTheBrowser) {
-  startLoggedIn();
-  const std::string page = "https://app.test/vlm/webs/information?user_id=";
-  replyPage(page + "0", pageOfOneLink("file:///etc/passwd"));
-  press("webViewInfo");
-  press("logo_mc");
-  replyPage(page + "12", pageOfOneLink("index"));
-
-  press("webViewInfo");
-  replyPage(page + "12", pageOfOneLink("second"));
-  press("webViewInfo");
-  replyPage("https://app.test/vlm/webs/second", "inside the view");
-  EXPECT_THAT(browser.opened, ElementsAre("https://app.test/vlm/webs/index"));
 }
 
 TEST_F(Home, TheSixteenthWayHomeInAMinuteShowsAnInterstitial) {

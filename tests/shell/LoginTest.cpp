@@ -16,6 +16,17 @@ constexpr auto kServiceError = "通信エラーかサービスを停止してい
 struct Login : AppTest {
   std::string toast() { return text("toast_mc.msg"); }
   std::string storedKey() { return store.read("orvoworks_solvane").get("session_key"); }
+  /// The toast's text ends before whatever the indicators draw beside it.
+  void expectToastClearOfIndicators() {
+    const Clip& message = driver().find("toast_mc.msg");
+    const double textEnd = message.toStage().map(message.box()).right();
+    for (const char* indicator : {"loading_mc", "loading_mc2"}) {
+      const Rect drawn = driver().find(indicator).drawnBounds();
+      if (!drawn.empty()) {
+        EXPECT_LE(textEnd, drawn.x) << indicator;
+      }
+    }
+  }
   void send(std::string_view name, std::string_view password = "pw") {
     type("form_name", name);
     type("form_pass", password);
@@ -236,8 +247,24 @@ TEST_F(Login, TheTimeOutOfALongCheckIsNotCoveredByItsIndicator) {
   startLoggedIn();
   OrvoConnector(root()).requestForCheck({.path = "createChecks/yozumeCheck/"});
   frames(341);
-  EXPECT_TRUE(paints("通信できませんでした"));
+  EXPECT_TRUE(paints("通信エラー"));
   EXPECT_FALSE(paints("余詰を検討中"));
+}
+
+TEST_F(Login, TheToastKeepsClearOfTheIndicators) {
+  startLoggedIn();
+  press("logo_mc");
+  frames(341 + 8);
+  EXPECT_EQ(toast(), "接続できません。ロゴを押すとやり直します");
+  EXPECT_TRUE(paints("通信エラー"));
+  shot("time-out-at-home");
+  expectToastClearOfIndicators();
+
+  OrvoConnector(root()).requestForCheck({.path = "createChecks/yozumeCheck/"});
+  frames(2);
+  EXPECT_TRUE(paints("余詰を検討中"));
+  shot("long-check");
+  expectToastClearOfIndicators();
 }
 
 }  // namespace

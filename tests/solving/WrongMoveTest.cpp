@@ -61,6 +61,17 @@ TEST_F(WrongMoveTest, AKnownLineIsExplainedUntilTheSolverTriesAgain) {
   EXPECT_EQ(sent(kReport).get("ans_hand"), "44331");
 }
 
+TEST_F(WrongMoveTest, TheNextMoveEndsTheAlertForAMoveWithoutCheck) {
+  open(wrongLine("05230", "22310"));
+  play("05990");
+  EXPECT_NE(frame("alert_check_mc"), 1);
+  tapSquare(2, 3);  // with the gold, which is still held
+  EXPECT_EQ(frame("un_collect_des_mc"), 2);
+  EXPECT_EQ(frame("alert_check_mc"), 1);
+  frames(1);
+  shot("explanation-after-no-check");
+}
+
 TEST_F(WrongMoveTest, TheVerdictStandsClearOfTheMove) {
   const FormVars lance{{"csv", positionWith({{39, "1111"}, {19, "0201"}})}};
   for (const auto& [move, rank] : {std::pair{"02150", 5}, {"02160", 6}}) {

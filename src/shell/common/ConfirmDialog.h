@@ -15,7 +15,7 @@ class ConfirmDialog : public Popup {
     std::string yes = "はい";
     std::string no = "いいえ";
   };
-  /// It ends above the home screen's information page, which lies over everything.
+  /// It ends above the home screen's information page.
   static constexpr Rect kPanel{40, 262, 400, 236};
   static constexpr Rect kMessage{60, 312, 360, 108};
 

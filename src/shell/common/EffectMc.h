@@ -42,6 +42,10 @@ class EffectMc : public AppClip {
   void doSave() { show(SolvaneConst::EFFECT_SAVE); }
   void doSend() { show(SolvaneConst::EFFECT_SEND); }
   void doOk() { show(SolvaneConst::EFFECT_OK); }
+  /// Ends that effect early if it is the one showing.
+  void end(int frame) {
+    if (currentFrame() == frame) show(Idle);
+  }
 
  private:
   art::PassingEffect& addAnimation(int frame, Rect area, Painter painter, art::PassingEffect::Motion motion,

@@ -22,6 +22,7 @@ HeaderMenu::HeaderMenu(Seat seat, std::string title, Painter content) : Popup(se
 void HeaderMenu::display() {
   Popup::display();
   root().unDisplayInfo();
+  root().unDisplayAd();
 }
 
 }  // namespace solvane

@@ -10,7 +10,8 @@ class HeaderMenu : public Popup {
  public:
   HeaderMenu(Seat seat, std::string title, Painter content = {});
 
-  /// Also takes the home screen's information page away, which would lie over the menu.
+  /// Also takes the two web views away, the home screen's information page and the strip after a solve, which would
+  /// lie over the menu.
   void display() override;
   void onHeadClose() { unDisplay(); }
 };

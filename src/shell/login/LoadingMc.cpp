@@ -12,9 +12,8 @@ void drawRunning(Picture& picture, Rect box, const std::string& label, int step)
   const Point center{box.right() - 16, box.center().y};
   const double angle = 360.0 * step / kTurnFrames;
   if (!label.empty()) {
-    const Rect plate{box.right() - 126, box.y, 126, box.h};
-    art::drawChip(picture, plate);
-    picture.text(label, {plate.x + 8, box.y, plate.w - 38, box.h}, art::kChipText);
+    art::drawChip(picture, box);
+    picture.text(label, {box.x + 8, box.y, box.w - 38, box.h}, art::kChipText);
   }
   picture.stroke(Path::circle(center, 8), art::kWhite.faded(0.25), 2.5);
   picture.stroke(Path().arc(center, 8, angle, angle + 110), art::kWood, 2.5);
@@ -25,7 +24,7 @@ void drawFailed(Picture& picture, Rect box, int step) {
   const Rect plate = box.moved(shake, 0);
   art::drawChip(picture, plate, art::kVermilion);
   art::drawIcon(picture, art::Icon::Warning, {plate.x + 19, plate.center().y}, art::kWhite, 17);
-  picture.text("通信できませんでした", {plate.x + 30, plate.y, plate.w - 38, plate.h}, art::kChipText.sized(15));
+  picture.text("通信エラー", {plate.x + 30, plate.y, plate.w - 38, plate.h}, art::kChipText.sized(15));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace solvane {
 
-/// A loading indicator at the right end of the toast band. It is idle on frame 1.
+/// A loading indicator at the right end of the toast band, drawn within its box. It is idle on frame 1.
 class LoadingMc : public Clip {
  public:
   /// Both are played: the first goes round until it is stopped, the second ends by itself.

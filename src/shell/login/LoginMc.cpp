@@ -14,14 +14,16 @@ using namespace OrvoConst;
 
 namespace {
 
-constexpr Rect kIndicator{274, 53, 200, 28};
+/// The indicators keep to the end of the toast band, and the toast's text keeps clear of them.
+constexpr Rect kIndicator{348, 53, 126, 28};
+constexpr double kToastTextEnd = kIndicator.x - 8;
 
 }  // namespace
 
 LoginMc::LoginMc(Seat seat)
     : AppClip(seat),
       form_mc(add<LoginForm>({"form_mc", kStageRect}, *this)),
-      toast_mc(add<ToastMc>({"toast_mc", art::kToastBand})),
+      toast_mc(add<ToastMc>({"toast_mc", art::kToastBand}, kToastTextEnd)),
       loading_mc(add<LoadingMc>({"loading_mc", kIndicator}, "")),
       loading_mc2(add<LoadingMc>({"loading_mc2", kIndicator}, "余詰を検討中")) {
   toast_mc.onPress([this] { onToast(); });
@@ -121,7 +123,7 @@ void LoginMc::say(std::string_view text) { toast_mc.msg.setText(text); }
 void LoginMc::sayServiceError() { say("通信エラーかサービスを停止しています"); }
 
 void LoginMc::sayHowToRetry() {
-  if (form_mc.currentFrame() == FORM_DISAPPEAR) say("接続できません。左上のロゴを押すとやり直します");
+  if (form_mc.currentFrame() == FORM_DISAPPEAR) say("接続できません。ロゴを押すとやり直します");
 }
 
 void LoginMc::startTimer() {

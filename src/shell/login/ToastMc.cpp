@@ -6,6 +6,7 @@
 namespace solvane {
 namespace {
 
+constexpr double kTextStart = 52;
 constexpr int kBlinkFrames = 6;
 constexpr int kRestingFrame = ToastMc::Guest + 4 * kBlinkFrames;
 
@@ -23,9 +24,9 @@ void drawGuestMarker(Picture& picture, Rect box, int frame) {
 
 }  // namespace
 
-ToastMc::ToastMc(Seat seat)
+ToastMc::ToastMc(Seat seat, double textEnd)
     : Clip(seat, drawToast),
-      msg(add<TextField>({"msg", {52, 0, 386, box().h}}, art::kNote.in(art::kWhite).shrunk())),
+      msg(add<TextField>({"msg", {kTextStart, 0, textEnd - kTextStart, box().h}}, art::kNote.in(art::kWhite).shrunk())),
       guest_effect_mc(add({"guest_effect_mc", {31, 2, 16, 16}}, drawGuestMarker)) {
   guest_effect_mc.onEnter([this](int frame) {
     if (frame == kRestingFrame) guest_effect_mc.stop();

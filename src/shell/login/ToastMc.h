@@ -9,7 +9,8 @@ class ToastMc : public Clip {
  public:
   enum GuestMarker { NoGuest = 1, Guest = 2 };
 
-  explicit ToastMc(Seat seat);
+  /// Its text ends at `textEnd`, where the loading indicators begin.
+  ToastMc(Seat seat, double textEnd);
 
   TextField& msg;
   /// Played for a guest: it blinks, then stays as a reminder that the account has no name yet.

@@ -91,6 +91,7 @@ void ShogibanMc::retryForFestivalAnswer() {
   if (!abandonReport()) return;
   loadingFlg = false;
   root().login_mc.normalStatus();
+  root().unDisplayCorrectEffect();  // the resend panel would lie over its last frames
   root().effect_mc.doResend();
 }
 

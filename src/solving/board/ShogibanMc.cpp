@@ -141,9 +141,8 @@ void ShogibanMc::hidePrompts() {
   app.uncorrect_light_mc.unDisplay();
   app.confirm_work_back_mc.unDisplay();
   app.review_pop_mc.unDisplay();
-  if (app.effect_mc.currentFrame() == EFFECT_RESEND) app.effect_mc.show(EffectMc::Idle);
-
-  for (Clip& effect : app.effect_correct_mc) effect.show(1);
+  app.effect_mc.end(EFFECT_RESEND);
+  app.unDisplayCorrectEffect();
   for (Clip* effect : std::initializer_list<Clip*>{&app.alert_check_mc, &app.move_un_collect_mc, &app.effect_ranking_mc,
                                                    &app.progress_second_mc}) {
     effect->show(1);

@@ -73,6 +73,7 @@ bool AnswerMgr::isPlaceKoma(int file, int rank) const {
 }
 
 void AnswerMgr::placeKoma(int file, int rank) {
+  root_.alert_check_mc.show(1);  // what the next move brings would lie under it
   tmpCsv = getNowCsv();
   selectionX = file;
   selectionY = rank;
