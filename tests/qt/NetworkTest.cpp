@@ -40,6 +40,36 @@ class OneAnswerServer {
   QTcpServer server_;
 };
 
+/// Answers the first request on a connection that it keeps open, and drops the connection of every later request once
+/// it has read it whole, as a server does that goes down while acting on it.
+class DropsAfterOneServer {
+ public:
+  DropsAfterOneServer() {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      QTcpSocket* socket = server_.nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+        std::string& heard = connections_[socket];
+        heard += socket->readAll().toStdString();
+        if (!heard.ends_with("=1")) return;
+        bodies.push_back(heard.substr(heard.rfind('\n') + 1));
+        heard.clear();
+        if (bodies.size() == 1) return void(socket->write("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nr=1"));
+        socket->abort();
+      });
+    });
+  }
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/vlm/"; }
+
+  /// The body of each request that it read, in order.
+  std::vector<std::string> bodies;
+
+ private:
+  QTcpServer server_;
+  std::map<QTcpSocket*, std::string> connections_;
+};
+
 struct Network : testing::Test {
   std::optional<std::string> fetch(const Http::Request& request) {
     std::optional<std::string> reply = "not completed";
@@ -75,6 +105,13 @@ TEST_F(Network, OnlyAWholeSuccessfulResponseIsAReply) {
   EXPECT_FALSE(fetch({closed, "a=1"}));
 }
 
+TEST_F(Network, ARequestThatReachedTheServerIsNeverSentAgainByItself) {
+  DropsAfterOneServer server;
+  EXPECT_EQ(fetch({server.url(), "first=1"}), "r=1");
+  EXPECT_FALSE(fetch({server.url(), "report=1"}));
+  EXPECT_EQ(server.bodies, (std::vector<std::string>{"first=1", "report=1"}));
+}
+
 TEST_F(Network, PlainHttpStaysOnThisMachine) {
   for (const char* url : {"https://app.test/vlm/", "http://localhost:1/", "http://[::1]:1/", "http://127.0.0.2/"}) {
     EXPECT_TRUE(QtHttp::isAllowed(url)) << url;
@@ -89,13 +126,14 @@ TEST_F(Network, PlainHttpStaysOnThisMachine) {
 TEST_F(Network, ALocalServerThatDiesComesBackAtItsAddress) {
   const QTemporaryDir folder;
   LocalServer server(folder.path());
-  const std::string page = server.baseAddress() + "webs/index";
-  ASSERT_TRUE(fetch({page}));
+  const std::string base = server.baseAddress();
+  ASSERT_TRUE(fetch({base + "webs/index"}));
 
+  const Http::Request firstInfo{base + "users/getFirstInfo/?1", "session_key=1&game_id=2"};
   const qint64 first = server.processId();
   ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
   const QDeadlineTimer patience(30'000);
-  while (!(fetch({page}) && server.processId() != first)) ASSERT_FALSE(patience.hasExpired());
+  while (!(fetch(firstInfo) && server.processId() != first)) ASSERT_FALSE(patience.hasExpired());
 }
 
 TEST_F(Network, TheBrowserPostsThroughAPageThatIsServedOnce) {
