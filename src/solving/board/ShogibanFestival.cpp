@@ -47,7 +47,7 @@ bool ShogibanMc::getFestivalWorkInfo(int number) {
 
 void ShogibanMc::sendFestivalAnswerInfo() {
   const FestivalDetailMc& detail = root().festival_detail_mc;
-  FormVars fields{{"progress", detail.progress}, {"festivalId", detail.festivalId}};
+  FormVars fields{{"progress", detail.progress}, {"festivalId", detail.festivalId}, {"ans_hand", firstHand()}};
   if (festivalSecondFlg) fields.set("secondFlg", FLG_ON);
   sendReport({
                  .path = URL_SEND_FES_ANSWERINFO,

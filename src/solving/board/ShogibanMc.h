@@ -85,6 +85,8 @@ class ShogibanMc : public AppClip, public WorkInfo {
   /// Steps a delay that is running, and tells whether it has just ended.
   bool stepDelay(int& counter, int frames) const;
 
+  /// The solver's first move, which either report carries.
+  std::string firstHand() const;
   /// Sends either report. `request.onReply` hears a reply while the work is still on the board, `onLateReply` after.
   void sendReport(Request request, ReplyHandler onLateReply);
   void keepReportTimed(int route);
