@@ -19,7 +19,8 @@ constexpr int kGiveUpMilliseconds = 180'000;
 
 /// A request body that goes out once. Should the connection drop after the server has read it, the toolkit would send
 /// the request again by itself; since the server may already have acted on it, the request fails instead, and the
-/// player decides whether to send it again.
+/// player decides whether to send it again. A reply that ends with its connection rather than at its stated length
+/// can meet the same refusal, for the toolkit now and then asks to send again after such a reply.
 class BodySentOnce : public QIODevice {
  public:
   BodySentOnce(QByteArray body, QObject* parent) : QIODevice(parent), body_(std::move(body)) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <csignal>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "qt/LocalServer.h"
 #include "qt/Offscreen.h"
@@ -40,14 +45,58 @@ class OneAnswerServer {
   QTcpServer server_;
 };
 
+/// A key and a certificate for 127.0.0.1 that a test trusts, made for these tests alone.
+constexpr auto kLoopbackKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg1LBc7To7aonZZL5c
+onYbMzAWf8RRGUK1dVQYEEnYCdihRANCAAQfEskBXDQ/CoDpg06Rze8fwGb5Lfm3
+G87WgSEkZJ0tI6AqvDmcQJGd3xJ8DFc5k26FezfBYCq0KZgEFPJFT5si
+-----END PRIVATE KEY-----)";
+constexpr auto kLoopbackCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUJcElbzJRD4d8KVWWf7aSgef6aVkwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTEyNDc0MFoYDzIxMjYxMjA1
+MTI0NzQwWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQfEskBXDQ/CoDpg06Rze8fwGb5Lfm3G87WgSEkZJ0tI6AqvDmcQJGd
+3xJ8DFc5k26FezfBYCq0KZgEFPJFT5sio2QwYjAdBgNVHQ4EFgQUMN6Tng0L3PUc
+Mxi+xt35JdVOqaswHwYDVR0jBBgwFoAUMN6Tng0L3PUcMxi+xt35JdVOqaswDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQDHoC5utoY+qggq8buzOeyeyOJrMeGDZIG1FXBh78fNnAIhAIBCmh8PDI5m3VlZ
+12ytrm4117PI1NPOlmBDQ7VTO/BI
+-----END CERTIFICATE-----)";
+
+QSslCertificate loopbackCertificate() { return QSslCertificate(QByteArray(kLoopbackCertificate)); }
+
+/// Trusts the loopback certificate while it lives.
+class TrustsLoopback {
+ public:
+  TrustsLoopback() {
+    QSslConfiguration trusting = before_;
+    trusting.addCaCertificate(loopbackCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+  }
+  ~TrustsLoopback() { QSslConfiguration::setDefaultConfiguration(before_); }
+  TrustsLoopback(const TrustsLoopback&) = delete;
+  TrustsLoopback& operator=(const TrustsLoopback&) = delete;
+
+ private:
+  const QSslConfiguration before_ = QSslConfiguration::defaultConfiguration();
+};
+
 /// Answers the first request on a connection that it keeps open, and drops the connection of every later request once
 /// it has read it whole, as a server does that goes down while acting on it.
 class DropsAfterOneServer {
  public:
-  DropsAfterOneServer() {
-    server_.listen(QHostAddress::LocalHost);
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-      QTcpSocket* socket = server_.nextPendingConnection();
+  explicit DropsAfterOneServer(bool secure) : secure_(secure) {
+    if (secure) {
+      auto tls = std::make_unique<QSslServer>();
+      QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+      configuration.setLocalCertificate(loopbackCertificate());
+      configuration.setPrivateKey(QSslKey(QByteArray(kLoopbackKey), QSsl::Ec));
+      tls->setSslConfiguration(configuration);
+      server_ = std::move(tls);
+    }
+    server_->listen(QHostAddress::LocalHost);
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+      QTcpSocket* socket = server_->nextPendingConnection();
       QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
         std::string& heard = connections_[socket];
         heard += socket->readAll().toStdString();
@@ -60,13 +109,17 @@ class DropsAfterOneServer {
     });
   }
 
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/vlm/"; }
+  std::string url() const {
+    const std::string scheme = secure_ ? "https" : "http";
+    return scheme + "://127.0.0.1:" + std::to_string(server_->serverPort()) + "/vlm/";
+  }
 
   /// The body of each request that it read, in order.
   std::vector<std::string> bodies;
 
  private:
-  QTcpServer server_;
+  bool secure_;
+  std::unique_ptr<QTcpServer> server_ = std::make_unique<QTcpServer>();
   std::map<QTcpSocket*, std::string> connections_;
 };
 
@@ -84,7 +137,7 @@ struct Network : testing::Test {
 };
 
 TEST_F(Network, APathGoesOutExactlyAsGiven) {
-  const OneAnswerServer server("HTTP/1.1 200 OK\r\n\r\nr=1");
+  const OneAnswerServer server("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nr=1");
   EXPECT_EQ(fetch({server.url("/vlm/works/getWorkDetail//7?42"), "a=1"}), "r=1");
   EXPECT_TRUE(server.heard.starts_with("POST /vlm/works/getWorkDetail//7?42 HTTP/1.1")) << server.heard;
   EXPECT_NE(server.heard.find("application/x-www-form-urlencoded"), std::string::npos);
@@ -106,10 +159,13 @@ TEST_F(Network, OnlyAWholeSuccessfulResponseIsAReply) {
 }
 
 TEST_F(Network, ARequestThatReachedTheServerIsNeverSentAgainByItself) {
-  DropsAfterOneServer server;
-  EXPECT_EQ(fetch({server.url(), "first=1"}), "r=1");
-  EXPECT_FALSE(fetch({server.url(), "report=1"}));
-  EXPECT_EQ(server.bodies, (std::vector<std::string>{"first=1", "report=1"}));
+  const TrustsLoopback trust;
+  for (const bool secure : {false, true}) {
+    DropsAfterOneServer server(secure);
+    EXPECT_EQ(fetch({server.url(), "first=1"}), "r=1") << server.url();
+    EXPECT_FALSE(fetch({server.url(), "report=1"}));
+    EXPECT_EQ(server.bodies, (std::vector<std::string>{"first=1", "report=1"})) << server.url();
+  }
 }
 
 TEST_F(Network, PlainHttpStaysOnThisMachine) {
