@@ -197,6 +197,7 @@ class CreateMc : public PagedScreen {
   /// True if the page is to be opened, false if the press has closed the panel.
   bool togglePage(int panelFrame);
 
+  /// Sends a change to the open creation, with its `id` first unless the request has placed it.
   void requestChange(Request request) { requestChange(std::move(request), changes_.idle()); }
   void requestChange(Request request, OrvoConnector& channel);
   void saveText(std::string CreationTexts::*text, const TextField& entry);

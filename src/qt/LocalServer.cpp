@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kStartMilliseconds = 30'000;
 constexpr int kStopMilliseconds = 2'000;
-/// The toolkit sends a request again when its connection breaks. That must find no server, or it could count twice.
+/// A pause before each restart, so that a server that dies as it starts does not spin.
 constexpr int kRestartMilliseconds = 250;
 constexpr int kMostRestarts = 20;
 

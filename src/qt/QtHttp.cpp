@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QIODevice>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "qt/Conversions.h"
 
@@ -13,6 +16,34 @@ namespace {
 
 /// Well beyond the app's own time-outs, after which a late reply is still welcome.
 constexpr int kGiveUpMilliseconds = 180'000;
+
+/// A request body that goes out once. Should the connection drop after the server has read it, the toolkit would send
+/// the request again by itself; since the server may already have acted on it, the request fails instead, and the
+/// player decides whether to send it again. A reply that ends with its connection rather than at its stated length
+/// can meet the same refusal, for the toolkit now and then asks to send again after such a reply.
+class BodySentOnce : public QIODevice {
+ public:
+  BodySentOnce(QByteArray body, QObject* parent) : QIODevice(parent), body_(std::move(body)) {
+    open(ReadOnly | Unbuffered);
+  }
+
+  qint64 size() const override { return body_.size(); }
+  /// Forward only, once the first bytes are out.
+  bool seek(qint64 to) override { return to >= handedOut_ && QIODevice::seek(to); }
+
+ protected:
+  qint64 readData(char* data, qint64 most) override {
+    const qint64 count = std::min(most, body_.size() - pos());
+    std::copy_n(body_.constData() + pos(), count, data);
+    handedOut_ = std::max(handedOut_, pos() + count);
+    return count;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QByteArray body_;
+  qint64 handedOut_ = 0;
+};
 
 bool isLoopback(const QUrl& url) { return url.host() == u"localhost" || QHostAddress(url.host()).isLoopback(); }
 
@@ -50,8 +81,7 @@ void QtHttp::send(Request request, Completion completion) {
   // Plain text must not leave this machine by way of a proxy.
   network_.setProxy(isLoopback(outgoing.url()) ? QNetworkProxy::NoProxy : QNetworkProxy::DefaultProxy);
 
-  QNetworkReply* reply =
-      request.form ? network_.post(outgoing, QByteArray::fromStdString(*request.form)) : network_.get(outgoing);
+  QNetworkReply* reply = request.form ? post(outgoing, *request.form) : network_.get(outgoing);
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
     if (reply->bytesAvailable() > kLargestBody) reply->abort();
   });
@@ -59,6 +89,13 @@ void QtHttp::send(Request request, Completion completion) {
     reply->deleteLater();
     complete(completion, bodyOf(*reply));
   });
+}
+
+QNetworkReply* QtHttp::post(const QNetworkRequest& request, const std::string& form) {
+  auto* body = new BodySentOnce(QByteArray::fromStdString(form), &network_);
+  QNetworkReply* reply = network_.post(request, body);
+  body->setParent(reply);
+  return reply;
 }
 
 void QtHttp::complete(const Completion& completion, std::optional<std::string> body) {

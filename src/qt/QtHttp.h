@@ -24,6 +24,7 @@ class QtHttp : public Http {
   static bool isAllowed(const std::string& url);
 
  private:
+  QNetworkReply* post(const QNetworkRequest& request, const std::string& form);
   void complete(const Completion& completion, std::optional<std::string> body);
 
   QNetworkAccessManager network_;

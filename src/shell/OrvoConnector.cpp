@@ -38,7 +38,9 @@ void OrvoConnector::send(Request request, Clip& indicator) {
   if (request.loadingFlg) *request.loadingFlg = true;
   if (request.route) root_.connectCode = *request.route;
   if (request.withSession) {
-    request.fields.merge({{"session_key", root_.login_mc.getUserSessionKey()}, {"game_id", GAME_ID}});
+    FormVars fields{{"session_key", root_.login_mc.getUserSessionKey()}, {"game_id", GAME_ID}};
+    fields.merge(request.fields);
+    request.fields = std::move(fields);
   }
 
   const std::string url = root_.settings.DOMAIN + request.path + "?" + std::to_string(r());

@@ -19,7 +19,7 @@ struct Request {
   /// After the server base.
   std::string path;
   FormVars fields;
-  /// Adds `session_key` and `game_id`. Only the login requests choose their own.
+  /// Puts `session_key` and `game_id` before the fields. Only the login requests choose their own.
   bool withSession = true;
   /// Set now and cleared when the reply comes.
   bool* loadingFlg = nullptr;

@@ -42,17 +42,37 @@ std::string FormVars::encode() const {
 
 const std::string& FormVars::get(std::string_view key) const {
   static const std::string kMissing;
-  const auto found = values_.find(key);
-  return found == values_.end() ? kMissing : found->second;
+  const auto found = index_.find(key);
+  return found == index_.end() ? kMissing : values_[found->second].second;
+}
+
+bool FormVars::operator==(const FormVars& other) const {
+  return values_.size() == other.values_.size() && std::ranges::all_of(values_, [&other](const auto& entry) {
+           return other.has(entry.first) && other.get(entry.first) == entry.second;
+         });
 }
 
 std::string FormVars::text(std::string_view key) const { return percentDecode(get(key)); }
 
-void FormVars::set(std::string_view key, Value value) { values_[std::string(key)] = std::move(value.text); }
+void FormVars::set(std::string_view key, Value value) {
+  const auto [found, isNew] = index_.try_emplace(std::string(key), values_.size());
+  if (isNew) {
+    values_.emplace_back(key, std::move(value.text));
+  } else {
+    values_[found->second].second = std::move(value.text);
+  }
+}
 
 void FormVars::setText(std::string_view key, std::string_view text) { set(key, percentEncode(text)); }
 
-void FormVars::erase(std::string_view key) { values_.erase(std::string(key)); }
+void FormVars::erase(std::string_view key) {
+  const auto found = index_.find(key);
+  if (found == index_.end()) return;
+  const std::size_t place = found->second;
+  index_.erase(found);
+  values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(place));
+  for (auto& [name, at] : index_) at -= at > place ? 1 : 0;
+}
 
 void FormVars::merge(const FormVars& other) {
   for (const auto& [key, value] : other) set(key, value);

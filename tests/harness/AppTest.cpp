@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "harness/FieldOrder.h"
 #include "qt/Offscreen.h"
 #include "util/Text.h"
 
@@ -22,10 +23,6 @@ Offscreen& offscreen() {
 std::string pathOf(const Http::Request& request) {
   const std::string path = replaceAll(request.url, AppTest::kBase, "");
   return path.substr(0, path.rfind('?'));
-}
-
-bool matches(std::string_view pattern, std::string_view path) {
-  return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
 }
 
 }  // namespace
@@ -106,7 +103,7 @@ std::vector<std::string> AppTest::pending() const {
 
 std::deque<FakeHttp::Exchange>::iterator AppTest::findPost(std::string_view path) {
   const auto found = std::ranges::find_if(http.out, [path](const FakeHttp::Exchange& exchange) {
-    return exchange.request.form && matches(path, pathOf(exchange.request));
+    return exchange.request.form && matchesPath(path, pathOf(exchange.request));
   });
   if (found != http.out.end()) return found;
   throw std::runtime_error("no request to " + std::string(path) + " among: " + join(pending(), ", "));
@@ -117,6 +114,7 @@ FormVars AppTest::sent(std::string_view path) { return FormVars::parse(*findPost
 FormVars AppTest::complete(std::string_view path, std::optional<std::string> body) {
   FormVars fields = sent(path);
   const auto exchange = findPost(path);
+  EXPECT_TRUE(inFieldOrder(pathOf(exchange->request), fields));
   const Http::Completion completion = exchange->completion;
   http.out.erase(exchange);
   completion(std::move(body));
@@ -137,9 +135,10 @@ void AppTest::replyPage(const std::string& url, const std::string& html) {
   for (const Http::Completion& completion : completions) completion(html);
 }
 
-FormVars AppTest::withSession(FormVars fields) {
-  fields.merge({{"session_key", kSessionKey}, {"game_id", 2}});
-  return fields;
+FormVars AppTest::withSession(const FormVars& fields) {
+  FormVars form{{"session_key", kSessionKey}, {"game_id", 2}};
+  form.merge(fields);
+  return form;
 }
 
 }  // namespace solvane

@@ -56,7 +56,7 @@ class AppTest : public testing::Test, public FakeDevice {
   /// Answers the web view that is loading `url`.
   void replyPage(const std::string& url, const std::string& html);
   /// The fields of an ordinary request: these, `session_key` and `game_id`.
-  static FormVars withSession(FormVars fields = {});
+  static FormVars withSession(const FormVars& fields = {});
 
   Solvane& root() { return app_->root(); }
   Stage& stage() { return app_->stage(); }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <csignal>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include "qt/LocalServer.h"
 #include "qt/Offscreen.h"
@@ -40,6 +45,84 @@ class OneAnswerServer {
   QTcpServer server_;
 };
 
+/// A key and a certificate for 127.0.0.1 that a test trusts, made for these tests alone.
+constexpr auto kLoopbackKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg1LBc7To7aonZZL5c
+onYbMzAWf8RRGUK1dVQYEEnYCdihRANCAAQfEskBXDQ/CoDpg06Rze8fwGb5Lfm3
+G87WgSEkZJ0tI6AqvDmcQJGd3xJ8DFc5k26FezfBYCq0KZgEFPJFT5si
+-----END PRIVATE KEY-----)";
+constexpr auto kLoopbackCertificate = R"(-----BEGIN CERTIFICATE-----
+MIIBkTCCATagAwIBAgIUJcElbzJRD4d8KVWWf7aSgef6aVkwCgYIKoZIzj0EAwIw
+FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTEyNDc0MFoYDzIxMjYxMjA1
+MTI0NzQwWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO
+PQMBBwNCAAQfEskBXDQ/CoDpg06Rze8fwGb5Lfm3G87WgSEkZJ0tI6AqvDmcQJGd
+3xJ8DFc5k26FezfBYCq0KZgEFPJFT5sio2QwYjAdBgNVHQ4EFgQUMN6Tng0L3PUc
+Mxi+xt35JdVOqaswHwYDVR0jBBgwFoAUMN6Tng0L3PUcMxi+xt35JdVOqaswDwYD
+VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC
+IQDHoC5utoY+qggq8buzOeyeyOJrMeGDZIG1FXBh78fNnAIhAIBCmh8PDI5m3VlZ
+12ytrm4117PI1NPOlmBDQ7VTO/BI
+-----END CERTIFICATE-----)";
+
+QSslCertificate loopbackCertificate() { return QSslCertificate(QByteArray(kLoopbackCertificate)); }
+
+/// Trusts the loopback certificate while it lives.
+class TrustsLoopback {
+ public:
+  TrustsLoopback() {
+    QSslConfiguration trusting = before_;
+    trusting.addCaCertificate(loopbackCertificate());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+  }
+  ~TrustsLoopback() { QSslConfiguration::setDefaultConfiguration(before_); }
+  TrustsLoopback(const TrustsLoopback&) = delete;
+  TrustsLoopback& operator=(const TrustsLoopback&) = delete;
+
+ private:
+  const QSslConfiguration before_ = QSslConfiguration::defaultConfiguration();
+};
+
+/// Answers the first request on a connection that it keeps open, and drops the connection of every later request once
+/// it has read it whole, as a server does that goes down while acting on it.
+class DropsAfterOneServer {
+ public:
+  explicit DropsAfterOneServer(bool secure) : secure_(secure) {
+    if (secure) {
+      auto tls = std::make_unique<QSslServer>();
+      QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+      configuration.setLocalCertificate(loopbackCertificate());
+      configuration.setPrivateKey(QSslKey(QByteArray(kLoopbackKey), QSsl::Ec));
+      tls->setSslConfiguration(configuration);
+      server_ = std::move(tls);
+    }
+    server_->listen(QHostAddress::LocalHost);
+    QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+      QTcpSocket* socket = server_->nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+        std::string& heard = connections_[socket];
+        heard += socket->readAll().toStdString();
+        if (!heard.ends_with("=1")) return;
+        bodies.push_back(heard.substr(heard.rfind('\n') + 1));
+        heard.clear();
+        if (bodies.size() == 1) return void(socket->write("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nr=1"));
+        socket->abort();
+      });
+    });
+  }
+
+  std::string url() const {
+    const std::string scheme = secure_ ? "https" : "http";
+    return scheme + "://127.0.0.1:" + std::to_string(server_->serverPort()) + "/vlm/";
+  }
+
+  /// The body of each request that it read, in order.
+  std::vector<std::string> bodies;
+
+ private:
+  bool secure_;
+  std::unique_ptr<QTcpServer> server_ = std::make_unique<QTcpServer>();
+  std::map<QTcpSocket*, std::string> connections_;
+};
+
 struct Network : testing::Test {
   std::optional<std::string> fetch(const Http::Request& request) {
     std::optional<std::string> reply = "not completed";
@@ -54,7 +137,7 @@ struct Network : testing::Test {
 };
 
 TEST_F(Network, APathGoesOutExactlyAsGiven) {
-  const OneAnswerServer server("HTTP/1.1 200 OK\r\n\r\nr=1");
+  const OneAnswerServer server("HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nr=1");
   EXPECT_EQ(fetch({server.url("/vlm/works/getWorkDetail//7?42"), "a=1"}), "r=1");
   EXPECT_TRUE(server.heard.starts_with("POST /vlm/works/getWorkDetail//7?42 HTTP/1.1")) << server.heard;
   EXPECT_NE(server.heard.find("application/x-www-form-urlencoded"), std::string::npos);
@@ -75,6 +158,16 @@ TEST_F(Network, OnlyAWholeSuccessfulResponseIsAReply) {
   EXPECT_FALSE(fetch({closed, "a=1"}));
 }
 
+TEST_F(Network, ARequestThatReachedTheServerIsNeverSentAgainByItself) {
+  const TrustsLoopback trust;
+  for (const bool secure : {false, true}) {
+    DropsAfterOneServer server(secure);
+    EXPECT_EQ(fetch({server.url(), "first=1"}), "r=1") << server.url();
+    EXPECT_FALSE(fetch({server.url(), "report=1"}));
+    EXPECT_EQ(server.bodies, (std::vector<std::string>{"first=1", "report=1"})) << server.url();
+  }
+}
+
 TEST_F(Network, PlainHttpStaysOnThisMachine) {
   for (const char* url : {"https://app.test/vlm/", "http://localhost:1/", "http://[::1]:1/", "http://127.0.0.2/"}) {
     EXPECT_TRUE(QtHttp::isAllowed(url)) << url;
@@ -89,13 +182,14 @@ TEST_F(Network, PlainHttpStaysOnThisMachine) {
 TEST_F(Network, ALocalServerThatDiesComesBackAtItsAddress) {
   const QTemporaryDir folder;
   LocalServer server(folder.path());
-  const std::string page = server.baseAddress() + "webs/index";
-  ASSERT_TRUE(fetch({page}));
+  const std::string base = server.baseAddress();
+  ASSERT_TRUE(fetch({base + "webs/index"}));
 
+  const Http::Request firstInfo{base + "users/getFirstInfo/?1", "session_key=1&game_id=2"};
   const qint64 first = server.processId();
   ASSERT_EQ(::kill(static_cast<pid_t>(first), SIGKILL), 0);
   const QDeadlineTimer patience(30'000);
-  while (!(fetch({page}) && server.processId() != first)) ASSERT_FALSE(patience.hasExpired());
+  while (!(fetch(firstInfo) && server.processId() != first)) ASSERT_FALSE(patience.hasExpired());
 }
 
 TEST_F(Network, TheBrowserPostsThroughAPageThatIsServedOnce) {

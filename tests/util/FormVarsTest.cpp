@@ -17,6 +17,19 @@ TEST(FormVars, FreeTextSurvivesBothLayersOfEncoding) {
   EXPECT_TRUE(received.number("id") == 7);
 }
 
+TEST(FormVars, AFormGoesOutInTheOrderItsFieldsWereFirstSet) {
+  FormVars form{{"session_key", "k"}, {"game_id", 2}, {"work_id", 7}};
+  form.merge({{"second", 30}, {"ans_hand", "7776"}});
+  form.set("work_id", 8);
+  form.erase("game_id");
+  form.set("game_id", 2);
+  EXPECT_EQ(form.encode(), "session_key=k&work_id=8&second=30&ans_hand=7776&game_id=2");
+  EXPECT_EQ(FormVars::parse(form.encode())->encode(), form.encode());
+  EXPECT_EQ(form.get("ans_hand"), "7776");
+  EXPECT_EQ(form,
+            (FormVars{{"game_id", 2}, {"ans_hand", "7776"}, {"second", 30}, {"work_id", 8}, {"session_key", "k"}}));
+}
+
 TEST(FormVars, RefusesWhatIsNoForm) {
   for (const char* body : {"<html lang=ja>", "Service Unavailable", "a=1&broken", "=1", R"({"a=b"})"}) {
     EXPECT_FALSE(FormVars::parse(body)) << body;

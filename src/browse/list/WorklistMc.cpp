@@ -88,10 +88,10 @@ std::optional<Request> WorklistMc::pageRequest() const {
     case WORKLIST_COND_ALLLEVEL:
       return paged(URL_GET_ALL_SEARCH_WORK_LIST, {{"level", condLevel}, {"status", SEARCH_STATUS}});
     case WORKLIST_COND_WORKID:
-      return paged(URL_GET_WORKID_SEARCH_WORK_LIST, {{"workid", condWorkid}, {"status", SEARCH_STATUS}});
+      return paged(URL_GET_WORKID_SEARCH_WORK_LIST, {{"status", SEARCH_STATUS}, {"workid", condWorkid}});
     case WORKLIST_COND_TAG: {
-      FormVars fields{{"tag1", tag1}, {"tag2", tag2}, {"tag3", tag3}, {"tag4", tag4}};
-      fields.merge({{"page", page}, {"status", SEARCH_STATUS}});
+      const FormVars fields{
+          {"status", SEARCH_STATUS}, {"page", page}, {"tag1", tag1}, {"tag2", tag2}, {"tag3", tag3}, {"tag4", tag4}};
       return Request{.path = URL_GET_TAG_SEARCH_WORK_LIST, .fields = fields};
     }
     default: return std::nullopt;

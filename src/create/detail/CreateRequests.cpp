@@ -31,7 +31,11 @@ struct CreateMc::Wish {
 };
 
 void CreateMc::requestChange(Request request, OrvoConnector& channel) {
-  request.fields.set("id", createDetailData.id);
+  if (!request.fields.has("id")) {
+    FormVars fields{{"id", createDetailData.id}};
+    fields.merge(request.fields);
+    request.fields = std::move(fields);
+  }
   request.loadingFlg = &loadingFlg;
   request.route = CONNECT_ERROR_CREATELIST;
   request.checksSession = true;

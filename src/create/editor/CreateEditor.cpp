@@ -50,7 +50,10 @@ void CreateMc::savePosition(const std::string& csv) {
   // A new creation's id may be taken from now on, and the reply to a save that this one replaces is never heard.
   if (newFlg || positionLoader_.isLoading()) listInDoubt_ = true;
   savingNew_ = newFlg;
-  requestChange({.path = URL_SAVE_CREATE2, .fields = {{"csv", csv}}, .showsError = true, .onReply = onReply},
+  requestChange({.path = URL_SAVE_CREATE2,
+                 .fields = {{"csv", csv}, {"id", createDetailData.id}},
+                 .showsError = true,
+                 .onReply = onReply},
                 positionLoader_);
 }
 

@@ -97,9 +97,11 @@ void LoginForm::onWeb() { root().openServerPage(SolvaneConst::URL_WEB); }
 
 void LoginForm::onRelogin() { panel_.appliInit(); }
 
-void LoginForm::post(const char* path, FormVars fields, ReplyHandler onReply) {
+void LoginForm::post(const char* path, const FormVars& afterName, ReplyHandler onReply) {
+  FormVars fields;
   fields.setText("name", form_name.text());
   fields.setText("pass", form_pass.text());
+  fields.merge(afterName);
   alert_mc.show(AlertHidden);
   loader_.request({
       .path = path,

@@ -50,7 +50,7 @@ class LoginForm : public AppClip {
   void onNo();
   void onLogout();
 
-  void post(const char* path, FormVars fields, ReplyHandler onReply);
+  void post(const char* path, const FormVars& afterName, ReplyHandler onReply);
   void onCompleteLogin(const FormVars& reply);
   void onCompleteRegist(const FormVars& reply);
   void onCompleteUpdate(const FormVars& reply);

@@ -46,7 +46,7 @@ bool ShogibanMc::getFestivalWorkInfo(int number) {
 
 void ShogibanMc::sendFestivalAnswerInfo() {
   const RunReport report = root().festival_detail_mc.reportOfWork();
-  FormVars fields{{"progress", report.progress}, {"festivalId", report.festivalId}};
+  FormVars fields{{"progress", report.progress}, {"festivalId", report.festivalId}, {"ans_hand", firstHand()}};
   if (festivalSecondFlg) fields.set("secondFlg", FLG_ON);
   reportedFestival_ = report.festivalId;
   sendReport({

@@ -93,6 +93,8 @@ class ShogibanMc : public AppClip, public WorkInfo {
     ReplyHandler onReply;
     ReplyHandler onError;
   };
+  /// The solver's first move, which either report carries.
+  std::string firstHand() const;
   /// Sends either report. The request's handlers hear a reply while the work is still on the board, `late` after.
   void sendReport(Request request, LateHandlers late);
   void keepReportTimed(int route);

@@ -33,12 +33,13 @@ bool hasRanks(const FormVars& reply) {
 
 }  // namespace
 
+std::string ShogibanMc::firstHand() const { return answerMgr.ansproHands.empty() ? "" : answerMgr.ansproHands.front(); }
+
 void ShogibanMc::sendReport(Request request, LateHandlers late) {
   const int visit = reportedVisit_ = visit_;
   const int route = request.route.value();
   // The random fraction keeps any cache on the way from answering a report.
   request.path += numberText(device().random.fraction());
-  request.fields.set("ans_hand", answerMgr.ansproHands.empty() ? "" : answerMgr.ansproHands.front());
   request.loadingFlg = &loadingFlg;
   request.checksSession = true;
   request.onReply = [this, visit, onReply = request.onReply, onLate = late.onReply](const FormVars& reply) {
@@ -74,7 +75,7 @@ void ShogibanMc::sendAnswerInfo() {
   reportedFestival_ = 0;
   sendReport({
                  .path = URL_SEND_ANSWERINFO,
-                 .fields = {{"work_id", workId}, {"second", answerMgr.timerSecond}},
+                 .fields = {{"work_id", workId}, {"ans_hand", firstHand()}, {"second", answerMgr.timerSecond}},
                  .route = CONNECT_ERROR_ANSWER,
                  .onReply = [this](const FormVars& reply) { onCompleteSendAnswerInfo(reply); },
                  .onError = [this](const FormVars&) { connectError(); },
