@@ -6,6 +6,7 @@
 
 #include "core/Database.h"
 #include "core/Refusal.h"
+#include "core/SearchSlots.h"
 #include "core/Time.h"
 #include "core/Transaction.h"
 #include "util/FormVars.h"
@@ -25,6 +26,8 @@ struct Request {
   Id userId = 0;
   /// How many positions it may search.
   std::uint64_t searchNodes = 0;
+  /// Those of the server, which `whileOthersRun` takes one of.
+  SearchSlots* searches = nullptr;
 
   int number(std::string_view key, int low, int high) const;
   /// An id or a page: a whole number from 1 up.
@@ -40,7 +43,9 @@ struct Request {
 
   /// Runs slow work, such as a search, while other requests are served, and returns its result. Call it before the
   /// first write and keep it away from the database. Whatever was read before may have changed afterwards.
+  /// When the player or the server has no room for more such work, the request is refused at once.
   auto whileOthersRun(auto&& work) {
+    const SearchSlots::Slot slot = required(searches->take(userId), Refusal::Busy);
     transaction.suspend();
     auto result = work();
     transaction.resume();

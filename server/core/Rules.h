@@ -104,6 +104,13 @@ constexpr int kSearchTags = 4;
 constexpr int kLoginFailuresAllowed = 5;
 constexpr Time kLoginFailureWindow = 15 * 60;
 
+// Searches, each of which takes a core and up to some 100 MB while it runs
+
+/// Enough for the app, whose extra-solution run asks for one row after another, beside which a paid check may run.
+constexpr int kSearchesPerAccount = 2;
+/// Leaves most of the HTTP workers and the cores to other requests, and keeps the server under 512 MB.
+constexpr int kSearchesAtOnce = 3;
+
 // Limits; texts count characters
 
 constexpr std::size_t kMaxBodyBytes = 256 * 1024;

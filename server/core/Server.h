@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Rules.h"
+#include "core/SearchSlots.h"
 #include "core/Time.h"
 #include "solver/Mate.h"
 #include "solver/Work.h"
@@ -26,6 +28,8 @@ class Server {
     std::optional<std::vector<Work>> starterWorks;
     /// How many positions one request may search.
     std::uint64_t searchNodes = kDefaultNodes;
+    /// How many searches may run at once.
+    SearchSlots::Limits searches{rules::kSearchesPerAccount, rules::kSearchesAtOnce};
   };
 
   struct Response {

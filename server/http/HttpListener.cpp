@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "core/Rules.h"
+#include "http/BoundedServer.h"
 
 namespace solvane::server {
 namespace {
@@ -22,6 +23,8 @@ constexpr std::string_view kHiddenOrigin = "null";
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
 constexpr const char* kRefusal = "このアドレスは、このコンピューターのアプリからしか使えません。\n";
+
+bool isTooLong(std::size_t bytes) { return bytes > rules::kMaxBodyBytes; }
 
 void send(const Server::Response& answer, httplib::Response& response) {
   response.status = answer.status;
@@ -65,16 +68,18 @@ void route(httplib::Server& http, Server& server) {
   http.Get(".*", [&server](const httplib::Request& request, httplib::Response& response) {
     send(server.handle("GET", request.target, ""), response);
   });
-  // Read by hand, because the library would refuse a form of more than 8 KiB.
+  // Read by hand, because the library would refuse a form of more than 8 KiB, and read a longer body to its end.
   http.Post(".*", [&server](const httplib::Request& request, httplib::Response& response,
                             const httplib::ContentReader& read) {
-    std::string body;
     // Of a body that is too long, enough is kept for the server to refuse it as it does any malformed request.
+    std::string body;
     const auto append = [&body](const char* data, std::size_t size) {
-      if (body.size() <= rules::kMaxBodyBytes) body.append(data, size);
-      return true;
+      body.append(data, size);
+      return !isTooLong(body.size());
     };
-    if (request.is_multipart_form_data() || !read(append)) {
+    if (isTooLong(request.get_header_value<std::uint64_t>("Content-Length"))) {
+      body.assign(rules::kMaxBodyBytes + 1, '&');
+    } else if (request.is_multipart_form_data() || (!read(append) && !isTooLong(body.size()))) {
       response.status = kBadRequest;
       return;
     }
@@ -89,23 +94,25 @@ void configure(httplib::Server& http) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
   });
   http.set_tcp_nodelay(true);
-  // An idle connection would hold a thread, and with it the server's exit.
-  http.set_keep_alive_max_count(1);
-  http.set_keep_alive_timeout(1);
 }
 
 }  // namespace
 
-HttpListener::HttpListener(Server& server, int port) : http_(std::make_unique<httplib::Server>()), port_(port) {
-  configure(*http_);
-  route(*http_, server);
+HttpListener::HttpListener(Server& server, int port) : HttpListener(server, port, Options()) {}
 
-  if (port == 0) port_ = http_->bind_to_any_port(kLoopback);
-  if (port == 0 ? port_ < 0 : !http_->bind_to_port(kLoopback, port)) {
+HttpListener::HttpListener(Server& server, int port, Options options) : port_(port) {
+  auto http = std::make_unique<BoundedServer>(std::move(options));
+  configure(*http);
+  route(*http, server);
+
+  if (port == 0) port_ = http->bind_to_any_port(kLoopback);
+  if (port == 0 ? port_ < 0 : !http->bind_to_port(kLoopback, port)) {
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), "cannot listen on port " + std::to_string(port));
   }
-  admitOnlyThisMachine(*http_, port_);
+  admitOnlyThisMachine(*http, port_);
+  http->letManyWait();
+  http_ = std::move(http);
   thread_ = std::thread([this] { http_->listen_after_bind(); });
   // Until it runs, the library would ignore a request to stop.
   while (!http_->is_running()) std::this_thread::yield();

@@ -12,6 +12,8 @@ constexpr int kMaxPly = 128;
 constexpr int kShortMate = 5;
 /// Keeps the memory for repetitions near 10 MB.
 constexpr std::size_t kMaxClaims = 200'000;
+/// The table of a search inside another, which the outer one's table is kept beside.
+constexpr std::size_t kInnerTableEntries = ProofTable::kLargestEntries / 4;
 
 int oneLess(int plies) { return plies == kAnyLength ? plies : plies - 1; }
 
@@ -193,7 +195,7 @@ bool MateSearch::matesWithin(const Position& position, int plies) {
 }
 
 bool MateSearch::matesAvoiding(const Position& position, const Position& avoided) {
-  MateSearch apart(nodesLeft_);
+  MateSearch apart(nodesLeft_, kInnerTableEntries);
   const Hand hand = avoided.hand(kAttacker);
   apart.table_.store(avoided.boardKey(), hand, kAnyLength, Proof::escape(hand, kAnyLength), nodesLeft_);
   const bool found = apart.mates(position);

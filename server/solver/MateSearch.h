@@ -19,7 +19,8 @@ struct BudgetSpent {};
 /// interposition counts as a defence, futile or not.
 class MateSearch {
  public:
-  explicit MateSearch(std::uint64_t nodes) : nodesLeft_(nodes) {}
+  explicit MateSearch(std::uint64_t nodes, std::size_t tableEntries = ProofTable::kLargestEntries)
+      : nodesLeft_(nodes), table_(tableEntries) {}
 
   void setBudget(std::uint64_t nodes) { nodesLeft_ = nodes; }
   void spend(std::uint64_t nodes);

@@ -54,10 +54,10 @@ void ProofTable::link(std::uint32_t index) {
 }
 
 void ProofTable::makeRoom() {
-  for (int cheap = 1; entries_.size() > kMaxEntries * 2 / 3; cheap *= 2) {
+  for (int cheap = 1; entries_.size() > maxEntries_ * 2 / 3; cheap *= 2) {
     std::erase_if(entries_, [cheap](const Entry& entry) { return entry.work <= cheap; });
   }
-  buckets_.assign(std::min(buckets_.size() * 2, kMaxEntries), kNone);
+  buckets_.assign(std::min(buckets_.size() * 2, maxEntries_), kNone);
   for (std::uint32_t index = 0; index < entries_.size(); ++index) link(index);
 }
 

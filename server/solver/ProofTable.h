@@ -35,9 +35,14 @@ struct Proof {
 };
 
 /// The transposition table. A settled result also answers for every hand and length that it dominates. The table
-/// grows as it fills, up to 72 MB, and from then on forgets what was cheapest to find.
+/// grows as it fills, up to its size, and from then on forgets what was cheapest to find.
 class ProofTable {
  public:
+  /// A power of two, at 36 bytes each: the largest comes to 72 MB.
+  static constexpr std::size_t kLargestEntries = 1u << 21;
+
+  explicit ProofTable(std::size_t maxEntries = kLargestEntries) : maxEntries_(maxEntries) {}
+
   std::optional<Proof> find(std::uint64_t boardKey, Hand hand, int plies) const;
   /// Keeps the result of a search of that position and length, which took `work` nodes.
   void store(std::uint64_t boardKey, Hand hand, int plies, const Proof& proof, std::uint64_t work);
@@ -45,7 +50,6 @@ class ProofTable {
  private:
   static constexpr std::uint32_t kNone = ~0u;
   static constexpr std::size_t kFirstBuckets = 256;
-  static constexpr std::size_t kMaxEntries = 1u << 21;
 
   struct Entry {
     std::uint64_t boardKey;
@@ -64,6 +68,7 @@ class ProofTable {
   void link(std::uint32_t index);
   void makeRoom();
 
+  std::size_t maxEntries_;
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> buckets_ = std::vector<std::uint32_t>(kFirstBuckets, kNone);
 };

@@ -11,6 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr int kSentEffect = 13;
+constexpr int kFailureEffect = 10;
 
 struct Placement {
   int piece;
@@ -202,6 +203,43 @@ TEST_F(CreationJourneyTest, TheReviewGivesItsReasonForAWorkThatItSendsBack) {
     EXPECT_EQ(frameOf("create_detail_status_mc"), status);
     hit("create_list_back_mc");
   }
+}
+
+TEST_F(CreationJourneyTest, ASearchThatTheServerHasNoRoomForFailsAndCostsNothing) {
+  server.options().searches = {.perAccount = 0, .inAll = 0};
+  server.restart();
+  const int coins = creator.coins();
+  enter();
+  compose(twoGolds(4));
+  registerSolution(twoGolds(4));
+
+  openSolution();
+  hit("btn_sakui_setting_mc");
+  hit("BtnSakuiChecklistMc");
+  hit("btn_tumecheck_mc");
+  EXPECT_THAT(textOf("checkListTxt"), testing::Not(testing::AnyOf(HasSubstr("詰みあり"), HasSubstr("不詰"))));
+  hit("sakui_setting_mc.BtnBackMc3");
+  hit("BtnSakuiPlainBackMc");
+
+  hit("btn_create_check_mc");
+  hit("btn_create_tumicheck");
+  hit("alert_any_check_mc.yes");
+  EXPECT_EQ(frame("effect_mc"), kFailureEffect);
+  EXPECT_EQ(frameOf("alert_any_check_mc"), 1);
+  hit("btn_create_check_mc");
+
+  hit("btn_create_comment_mc");
+  type("create_mc.commentTxt", "初めての作品です");
+  hit("BtnCreateCommentMc");
+  hit("btn_create_send_mc");
+  hit("create_title_edit_mc.yes");
+  EXPECT_EQ(frame("effect_mc"), kFailureEffect);
+
+  EXPECT_EQ(creator.coins(), coins);
+  EXPECT_EQ(root().userRecord().number("tc"), coins);
+  const FormVars creation = creator.post("creates/getCreateWorkList/1").row(1);
+  EXPECT_EQ(creation.get("okflg"), "0");
+  EXPECT_EQ(creation.get("tumecheck"), "0");
 }
 
 }  // namespace

@@ -1,17 +1,97 @@
 #include "http/HttpListener.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <system_error>
 
 #include "server/Expect.h"
 
 namespace solvane::server {
 namespace {
 
-constexpr const char* kForm = "application/x-www-form-urlencoded";
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
+constexpr const char* kForm = "application/x-www-form-urlencoded";
+/// Only so that a failing test ends. The library by itself gives up on a read after 5 s.
+constexpr int kGuardSeconds = 3;
 int portOf(const HttpListener& listener) {
   const std::string address = listener.baseAddress();
   return std::stoi(address.substr(address.rfind(':') + 1));
+}
+
+/// The start of a request that the listener takes for one of this machine's.
+std::string headFor(const HttpListener& listener) {
+  return "POST /vlm/works/getWorkDetail//1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) + "\r\n";
+}
+
+/// Writes just what it is told to, as a slow or hostile program would.
+class RawClient {
+ public:
+  explicit RawClient(const HttpListener& listener) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(portOf(listener))};
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      throw std::system_error(errno, std::generic_category(), "connect");
+    }
+    const timeval guard{kGuardSeconds, 0};
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+  }
+  RawClient(const RawClient&) = delete;
+  ~RawClient() { close(socket_); }
+
+  void send(std::string_view text) const { ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL); }
+
+  /// All that the server sends until it closes the connection; nothing when the guard runs out first.
+  std::optional<std::string> replyUntilClosed() const {
+    std::string reply;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+      const ssize_t received = recv(socket_, chunk.data(), chunk.size(), 0);
+      if (received == 0 || (received < 0 && errno == ECONNRESET)) return reply;
+      if (received < 0) return std::nullopt;
+      reply.append(chunk.data(), received);
+    }
+  }
+
+ private:
+  int socket_;
+};
+
+/// A clock that the test moves, and which tells when the listener first looks at it.
+class HandClock {
+ public:
+  Clock::time_point operator()() {
+    const std::scoped_lock lock(mutex_);
+    looked_ = true;
+    looking_.notify_all();
+    return now_;
+  }
+  void awaitFirstLook() {
+    std::unique_lock lock(mutex_);
+    looking_.wait_for(lock, std::chrono::seconds(kGuardSeconds), [this] { return looked_; });
+  }
+  void advance(Clock::duration time) {
+    const std::scoped_lock lock(mutex_);
+    now_ += time;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable looking_;
+  bool looked_ = false;
+  Clock::time_point now_;
+};
+
+HttpListener::Options timedBy(HandClock& clock) {
+  return {.clock = [&clock] { return clock(); }, .requestTime = 2s};
 }
 
 TEST(HttpListener, CarriesLongFormsDoubleSlashesAndQueries) {
@@ -24,10 +104,6 @@ TEST(HttpListener, CarriesLongFormsDoubleSlashesAndQueries) {
   const auto detail = client.Post("/vlm/works/getWorkDetail//1?7", key + "&pad=" + std::string(20'000, 'x'), kForm);
   ASSERT_TRUE(detail);
   EXPECT_THAT(FormVars::parse(detail->body), testing::Optional(Holds({{"workid", 1}})));
-
-  const auto tooLong = client.Post("/vlm/works/getWorkDetail//1", key + "&pad=" + std::string(1'000'000, 'x'), kForm);
-  ASSERT_TRUE(tooLong);
-  EXPECT_EQ(tooLong->body, "error=2");
 
   const auto page = client.Get("/vlm/rewards/getQuorrelPage/?" + key);
   ASSERT_TRUE(page);
@@ -85,6 +161,42 @@ TEST(HttpListener, AnswersOnlyItsOwnAddressAndNoOtherSitesPage) {
     EXPECT_EQ(page->status, test.served ? 200 : 403);
   }
   EXPECT_EQ(server.guest().record().text("name"), "ゲスト" + std::to_string(guests + 1));
+}
+
+TEST(HttpListener, DropsARequestThatHasNotArrivedByItsDeadline) {
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, timedBy(clock));
+  const RawClient trickle(listener);
+  // Each byte comes well before a read would time out.
+  trickle.send("POST /vlm/works/getW");
+  clock.awaitFirstLook();
+  clock.advance(2s);
+  trickle.send("o");
+  EXPECT_THAT(trickle.replyUntilClosed(), testing::Optional(testing::Not(testing::HasSubstr("200 OK"))));
+}
+
+TEST(HttpListener, RefusesABodyThatIsTooLongWithoutWaitingForIt) {
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, timedBy(clock));
+  const RawClient client(listener);
+  client.send(headFor(listener) + "Content-Type: " + kForm + "\r\nContent-Length: 1000000\r\n\r\nsession_key=1&pad=");
+  EXPECT_THAT(client.replyUntilClosed(), testing::Optional(testing::EndsWith("\r\n\r\nerror=2")));
+}
+
+TEST(HttpListener, AnswersPagesBesideSlowConnections) {
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, timedBy(clock));
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 16; ++i) slow.emplace_back(std::make_unique<RawClient>(listener))->send(headFor(listener));
+
+  httplib::Client client("127.0.0.1", portOf(listener));
+  client.set_read_timeout(kGuardSeconds);
+  const auto page = client.Get("/vlm/rewards/getQuorrelPage/?session_key=" + server.guest().key);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
 }
 
 TEST(HttpListener, SaysSoWhenItsPortIsTaken) {

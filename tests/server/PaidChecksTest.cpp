@@ -1,4 +1,6 @@
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <semaphore>
 
 #include "server/Creator.h"
@@ -30,6 +32,35 @@ class PaidChecks : public testing::Test {
     std::erase_if(rows, [&](Xyxyn check) { return ban.after(check).getAbleHands().empty(); });
     return rows;
   }
+
+  /// Counts the requests that have arrived, by the server's calls of its clock.
+  class Arrivals {
+   public:
+    explicit Arrivals(TestServer& server) {
+      server.options().clock = [this] {
+        const std::scoped_lock lock(mutex_);
+        ++count_;
+        changed_.notify_all();
+        return TestServer::kStart;
+      };
+    }
+
+    /// Starts a request on another thread and waits until the server has it.
+    std::future<FormVars> start(std::function<FormVars()> request) {
+      std::unique_lock lock(mutex_);
+      const int before = count_;
+      lock.unlock();
+      auto reply = std::async(std::launch::async, std::move(request));
+      lock.lock();
+      changed_.wait(lock, [&] { return count_ > before; });
+      return reply;
+    }
+
+   private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int count_ = 0;
+  };
 
   TestServer server;
   const Creator creator{server};
@@ -125,8 +156,41 @@ TEST_F(PaidChecks, EachPositionThatWasNeverListedIsPaidFor) {
   EXPECT_GT(refused, 0) << "the fixture should run out of coins";
 }
 
+constexpr std::string_view kEndless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
+
+TEST_F(PaidChecks, ASearchBeyondItsShareIsRefusedAtOnceAndCostsNothing) {
+  const Creator second{server};
+  const Creator third{server};
+  for (const Creator* player : {&creator, &second, &third}) {
+    player->save(1, kEndless);
+    player->save(2, kSound);
+  }
+  creator.regist(2, kSound, kSoundLine);
+  creator.write(2, "二枚金");
+  const int othersCoins = second.coins();
+  Arrivals arrivals(server);
+  limitSearch(300'000);
+
+  // The app's own use: a paid check beside the rows of a run.
+  auto check = arrivals.start([&] { return creator.check("tume", 1, kEndless); });
+  auto row = arrivals.start([&] { return creator.checkRow(kEndless, "06540", true); });
+  EXPECT_THAT(creator.send(2), IsError(2)) << "the account has two searches under way";
+  auto othersCheck = arrivals.start([&] { return second.check("tume", 1, kEndless); });
+  EXPECT_THAT(third.check("tume", 2, kSound), IsError(2)) << "the server has three searches under way";
+
+  EXPECT_THAT(check.get(), Holds({{"tumeFlg", 0}}));
+  EXPECT_THAT(row.get().text("check1"), HasSubstr("判定できません"));
+  EXPECT_THAT(othersCheck.get(), Holds({{"tumeFlg", 0}}));
+  EXPECT_EQ(spent(), 0);
+  EXPECT_EQ(second.coins(), othersCoins);
+  EXPECT_EQ(third.coins(), othersCoins);
+  EXPECT_THAT(creator.newest(), Holds({{"okflg", 0}}));
+
+  EXPECT_THAT(third.check("tume", 2, kSound), Holds({{"tumeFlg", 1}})) << "the searches gave their places back";
+}
+
 TEST_F(PaidChecks, OtherRequestsAreAnsweredDuringASearch) {
-  const std::string_view endless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
+  const std::string_view endless = kEndless;
   creator.save(1, endless);
   std::counting_semaphore arrivals(0);
   server.options().clock = [&] {

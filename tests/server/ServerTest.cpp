@@ -102,7 +102,9 @@ TEST(Server, SlowWorkLetsOthersWriteAndCannotSplitATransaction) {
   db.script("CREATE TABLE notes (text TEXT)");
   std::mutex turn;
   Transaction transaction(db, turn);
+  SearchSlots searches({1, 1});
   Request request{db, transaction};
+  request.searches = &searches;
 
   request.whileOthersRun([&] {
     std::thread([&] {

@@ -1,0 +1,267 @@
+// The server program itself, over loopback, while other programs try to starve it: clients that ask for checks which
+// no search can decide, and connections that trickle in a byte every two seconds. The target: 99 of 100 ordinary list
+// and detail requests are answered within 100 ms, and the server stays under 512 MB.
+//
+// It runs the solvane-server beside it, or the program that SOLVANE_SERVER names.
+
+#include <benchmark/benchmark.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "core/Database.h"
+#include "core/Server.h"
+#include "solver/Problems.h"
+#include "util/FormVars.h"
+
+extern char** environ;
+
+namespace solvane::server {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr int kSearchers = 14;
+constexpr int kSlowConnections = 16;
+constexpr int kRequests = 100;
+constexpr auto kTrickle = 2s;
+/// How long a player waits for a reply, and how many times before giving up on the server.
+constexpr auto kPatience = 20s;
+constexpr int kMostUnanswered = 3;
+/// The works that the server ships with.
+constexpr int kWorks = 319;
+constexpr std::string_view kEndless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
+
+fs::path serverProgram() {
+  if (const char* named = std::getenv("SOLVANE_SERVER"); named && *named) return named;
+  return fs::read_symlink("/proc/self/exe").parent_path() / "solvane-server";
+}
+
+/// Starts the program with its output into a pipe, whose other end it returns.
+int spawn(std::vector<std::string> words, pid_t& pid) {
+  std::array<int, 2> output{};
+  if (pipe(output.data()) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  if (failed) throw std::runtime_error("cannot start " + words[0]);
+  return output[0];
+}
+
+/// The port of the base address that the server prints first.
+int portPrinted(int output) {
+  std::array<char, 256> line{};
+  FILE* printed = fdopen(output, "r");
+  const bool answered = std::fgets(line.data(), line.size(), printed);
+  std::fclose(printed);
+  const std::string address = answered ? line.data() : "";
+  const auto colon = address.rfind(':');
+  if (colon == std::string::npos) throw std::runtime_error("the server gave no address");
+  return std::stoi(address.substr(colon + 1));
+}
+
+/// The server program as a child, on a folder of its own.
+class ServerProcess {
+ public:
+  ServerProcess() : dataDir_(fs::temp_directory_path() / ("solvane-bench-" + std::to_string(getpid()))) {
+    fs::remove_all(dataDir_);
+    port_ = portPrinted(spawn({serverProgram(), "--data-dir", dataDir_, "--port", "0"}, pid_));
+  }
+
+  ~ServerProcess() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    std::error_code ignored;
+    fs::remove_all(dataDir_, ignored);
+  }
+
+  int port() const { return port_; }
+  const fs::path& dataDir() const { return dataDir_; }
+
+  /// The most memory that the server has held at once, so far.
+  double peakMegabytes() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string word; status >> word;) {
+      if (word != "VmHWM:") continue;
+      double kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes / 1024;
+    }
+    return 0;
+  }
+
+ private:
+  fs::path dataDir_;
+  pid_t pid_ = 0;
+  int port_ = 0;
+};
+
+/// A player who talks to the server as the app does.
+struct Player {
+  FormVars post(const std::string& path, FormVars fields = {}) const {
+    httplib::Client http("127.0.0.1", port);
+    http.set_read_timeout(kPatience);
+    fields.merge({{"session_key", key}, {"game_id", 2}});
+    const auto reply = http.Post("/vlm/" + path + "?1", fields.encode(), "application/x-www-form-urlencoded");
+    if (!reply) throw std::runtime_error(path + " got no reply");
+    return FormVars::parse(reply->body).value_or(FormVars());
+  }
+
+  int port;
+  std::string key = "1";
+};
+
+Player guestOf(const ServerProcess& server) {
+  const Player nobody{server.port()};
+  return {server.port(), nobody.post("logins/loginJudge/").get("key")};
+}
+
+/// Gives every player so far the highest level, at which every work opens and creation too.
+void raiseEveryone(const ServerProcess& server) {
+  Database db(server.dataDir() / Server::kDatabaseFile);
+  db.run("UPDATE users SET experience = 100000");
+}
+
+/// Creators, each with the position of an endless chase as a creation.
+std::vector<Player> creatorsOf(const ServerProcess& server) {
+  std::vector<Player> creators;
+  for (int i = 0; i < kSearchers; ++i) creators.push_back(guestOf(server));
+  raiseEveryone(server);
+  for (const Player& creator : creators) creator.post("creates/saveCreate2/", {{"id", 1}, {"csv", problem(kEndless)}});
+  return creators;
+}
+
+/// Runs its work on threads of its own until it is dropped.
+class Pressure {
+ public:
+  Pressure(int threads, const std::function<void(const std::atomic<bool>& stopping)>& work) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, work] { work(stopping_); });
+  }
+  ~Pressure() {
+    stopping_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+ private:
+  std::atomic<bool> stopping_ = false;
+  std::vector<std::thread> threads_;
+};
+
+/// Times list and detail requests of an ordinary player, one every `interval`. One that gets no reply counts as
+/// taking as long as the player waited.
+void measureOrdinaryRequests(benchmark::State& state, const Player& reader, Clock::duration interval) {
+  std::vector<double> milliseconds;
+  int unanswered = 0;
+  for (int i = 0; i < kRequests; ++i) {
+    const std::string path = i % 2 == 0 ? "works/getAllWorkList/" + std::to_string(1 + i % (kWorks / 7))
+                                        : "works/getWorkDetail//" + std::to_string(1 + i * 3 % kWorks);
+    const auto start = Clock::now();
+    try {
+      if (reader.post(path).has("error")) return state.SkipWithError((path + " was refused").c_str());
+    } catch (const std::runtime_error&) {
+      if (++unanswered == kMostUnanswered) return state.SkipWithError("the server has stopped answering");
+    }
+    const auto taken = Clock::now() - start;
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(taken).count());
+    std::this_thread::sleep_for(interval - std::min(interval, taken));
+  }
+  std::ranges::sort(milliseconds);
+  state.SetIterationTime(milliseconds[kRequests * 99 / 100 - 1] / 1000);
+  state.counters["p99_ms"] = milliseconds[kRequests * 99 / 100 - 1];
+  state.counters["slowest_ms"] = milliseconds.back();
+  state.counters["unanswered"] = unanswered;
+}
+
+void besideUndecidableChecks(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const ServerProcess server;
+    const Player reader = guestOf(server);
+    const std::vector<Player> creators = creatorsOf(server);
+    const double before = server.peakMegabytes();
+    std::atomic<int> searched = 0;
+    std::atomic<int> refused = 0;
+    std::atomic<int> next = 0;
+    {
+      const Pressure checks(kSearchers, [&](const std::atomic<bool>& stopping) {
+        const Player& creator = creators[next++];
+        while (!stopping) {
+          const FormVars reply =
+              creator.post("createChecks/tumeCheck/", {{"tumesceneId", 1}, {"csv", problem(kEndless)}});
+          ++(reply.has("error") ? refused : searched);
+        }
+      });
+      std::this_thread::sleep_for(1s);
+      measureOrdinaryRequests(state, reader, 50ms);
+    }
+    state.counters["searched"] = searched.load();
+    state.counters["refused"] = refused.load();
+    state.counters["idle_MB"] = before;
+    state.counters["peak_MB"] = server.peakMegabytes();
+  }
+}
+
+/// Sends the head of a request a byte at a time; starts again when the server drops it.
+void trickle(int port, const std::atomic<bool>& stopping) {
+  const std::string head = "POST /vlm/works/getWorkDetail//1 HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  while (!stopping) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+      for (std::size_t sent = 0; !stopping; sent = (sent + 1) % head.size()) {
+        if (send(connection, &head[sent], 1, MSG_NOSIGNAL) != 1) break;
+        pollfd watched{connection, POLLIN, 0};
+        if (poll(&watched, 1, std::chrono::milliseconds(kTrickle).count()) != 0) break;
+      }
+    }
+    close(connection);
+  }
+}
+
+void besideSlowConnections(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const ServerProcess server;
+    const Player reader = guestOf(server);
+    raiseEveryone(server);
+    {
+      const Pressure slow(kSlowConnections,
+                          [&](const std::atomic<bool>& stopping) { trickle(server.port(), stopping); });
+      std::this_thread::sleep_for(1s);
+      measureOrdinaryRequests(state, reader, 100ms);
+    }
+    state.counters["peak_MB"] = server.peakMegabytes();
+  }
+}
+
+void once(benchmark::internal::Benchmark* run) { run->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond); }
+
+BENCHMARK(besideUndecidableChecks)->Apply(once);
+BENCHMARK(besideSlowConnections)->Apply(once);
+
+}  // namespace
+}  // namespace solvane::server
