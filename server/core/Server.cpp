@@ -125,21 +125,30 @@ Server::Server(const std::filesystem::path& dataDir, Options options)
 
 Server::~Server() = default;
 
+Server::Found Server::find(std::string_view target) const {
+  const std::string_view path = target.substr(0, target.find('?'));
+  const std::string_view belowBase = path.starts_with(kBasePath) ? path.substr(kBasePath.size()) : "";
+  for (const Feature& feature : state_->features) {
+    for (const Route& route : feature.routes) {
+      if (const auto pathTail = match(route.path, belowBase)) return {&route, *pathTail};
+    }
+  }
+  return {};
+}
+
+bool Server::servesPage(std::string_view target) const {
+  const Found found = find(target);
+  return found.route && std::holds_alternative<PageHandler>(found.route->handler);
+}
+
 Server::Response Server::handle(std::string_view method, std::string_view target, std::string_view body) {
   const std::string_view path = target.substr(0, target.find('?'));
   const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
-  const std::string_view belowBase = path.starts_with(kBasePath) ? path.substr(kBasePath.size()) : "";
-
-  for (const Feature& feature : state_->features) {
-    for (const Route& route : feature.routes) {
-      const auto pathTail = match(route.path, belowBase);
-      if (!pathTail) continue;
-      const bool allowed = method == "POST" || (method == "GET" && std::holds_alternative<PageHandler>(route.handler));
-      if (!allowed) return errorPage(kMethodNotAllowed, "このアドレスはアプリ専用です。");
-      return state_->serve(route, *pathTail, query, body);
-    }
-  }
-  return errorPage(kNotFound, "お探しのページは見つかりませんでした。");
+  const Found found = find(target);
+  if (!found.route) return errorPage(kNotFound, "お探しのページは見つかりませんでした。");
+  const bool allowed = method == "POST" || (method == "GET" && servesPage(target));
+  if (!allowed) return errorPage(kMethodNotAllowed, "このアドレスはアプリ専用です。");
+  return state_->serve(*found.route, found.pathTail, query, body);
 }
 
 }  // namespace solvane::server

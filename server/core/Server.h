@@ -16,6 +16,8 @@
 
 namespace solvane::server {
 
+struct Route;
+
 /// The app server without its socket.
 class Server {
  public:
@@ -44,9 +46,16 @@ class Server {
 
   /// Answers one request in one transaction; `target` is a path with its query. Any thread may call it.
   Response handle(std::string_view method, std::string_view target, std::string_view body);
+  /// Whether the target is a page for a browser or a web view, rather than a call of the app.
+  bool servesPage(std::string_view target) const;
 
  private:
   struct State;
+  struct Found {
+    const Route* route = nullptr;
+    std::string_view pathTail;
+  };
+  Found find(std::string_view target) const;
   std::unique_ptr<State> state_;
 };
 

@@ -18,7 +18,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 /// The names by which a program or a browser on this machine reaches the port.
 constexpr std::array<std::string_view, 3> kLoopbackNames{kLoopback, "localhost", "[::1]"};
 constexpr std::string_view kWebScheme = "http://";
-/// Sent by a browser for a page that keeps its origin to itself, as the app's form page does.
+/// Sent by a browser for a page that keeps its origin to itself, as the app's form page does, but also by a page of
+/// any site from a sandboxed frame. So it may only open pages, which another site cannot read.
 constexpr std::string_view kHiddenOrigin = "null";
 constexpr int kBadRequest = 400;
 constexpr int kForbidden = 403;
@@ -47,17 +48,17 @@ bool isOwnAuthority(std::string_view authority, int port) {
 /// Every web page can reach loopback: under a name of its own site that it makes resolve here, or with a form that
 /// posts to this address. A request is served only when it is addressed to this port by a loopback name, and comes
 /// from no page but the server's own, or from none at all, as the app's do.
-bool isFromThisMachine(const httplib::Request& request, int port) {
+bool isFromThisMachine(const httplib::Request& request, int port, const Server& server) {
   if (!isOwnAuthority(request.get_header_value("Host"), port)) return false;
   if (!request.has_header("Origin")) return true;
   const std::string origin = request.get_header_value("Origin");
-  if (origin == kHiddenOrigin) return true;
+  if (origin == kHiddenOrigin) return server.servesPage(request.target);
   return origin.starts_with(kWebScheme) && isOwnAuthority(std::string_view(origin).substr(kWebScheme.size()), port);
 }
 
-void admitOnlyThisMachine(httplib::Server& http, int port) {
-  http.set_pre_routing_handler([port](const httplib::Request& request, httplib::Response& response) {
-    if (isFromThisMachine(request, port)) return httplib::Server::HandlerResponse::Unhandled;
+void admitOnlyThisMachine(httplib::Server& http, int port, const Server& server) {
+  http.set_pre_routing_handler([port, &server](const httplib::Request& request, httplib::Response& response) {
+    if (isFromThisMachine(request, port, server)) return httplib::Server::HandlerResponse::Unhandled;
     response.status = kForbidden;
     response.set_content(kRefusal, "text/plain; charset=utf-8");
     return httplib::Server::HandlerResponse::Handled;
@@ -110,7 +111,7 @@ HttpListener::HttpListener(Server& server, int port, Options options) : port_(po
     const int reason = errno;
     throw std::system_error(reason, std::generic_category(), "cannot listen on port " + std::to_string(port));
   }
-  admitOnlyThisMachine(*http, port_);
+  admitOnlyThisMachine(*http, port_, server);
   http->letManyWait();
   http_ = std::move(http);
   thread_ = std::thread([this] { http_->listen_after_bind(); });

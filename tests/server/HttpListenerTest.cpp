@@ -120,16 +120,19 @@ TEST(HttpListener, AnswersOnlyItsOwnAddressAndNoOtherSitesPage) {
     std::string host;
     std::string origin;
     bool served;
+    /// Pages alone are opened for a page that hides its origin: another site cannot read them.
+    bool pageServed = served;
   };
   const Case cases[] = {
       {"127.0.0.1" + port, "", true},
       {"localhost" + port, "", true},
       {"LocalHost" + port, "", true},
       {"[::1]" + port, "", true},
-      // A form on one of its own pages, and the one that the app hands to the browser, which tells no origin.
+      // A form on one of its own pages, and the one that the app hands to the browser, which tells no origin. A
+      // sandboxed frame of any site tells none either.
       {"127.0.0.1" + port, "http://127.0.0.1" + port, true},
       {"localhost" + port, "http://[::1]" + port, true},
-      {"localhost" + port, "null", true},
+      {"localhost" + port, "null", false, true},
       // A name that the attacker's site makes resolve to this machine.
       {"attacker.example" + port, "", false},
       {"attacker.example", "http://attacker.example", false},
@@ -158,7 +161,7 @@ TEST(HttpListener, AnswersOnlyItsOwnAddressAndNoOtherSitesPage) {
     }
     const auto page = client.Get("/vlm/webs/index", headers);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->status, test.served ? 200 : 403);
+    EXPECT_EQ(page->status, test.pageServed ? 200 : 403);
   }
   EXPECT_EQ(server.guest().record().text("name"), "ゲスト" + std::to_string(guests + 1));
 }
