@@ -63,6 +63,14 @@ class CreationJourneyTest : public JourneyTest {
     while (frameOf("sakui_mc.tutorial_mc") != 1) hit("sakui_mc.tutorial_mc.BtnOkMc");
   }
 
+  /// Asks the server to check every row of the solution's check list.
+  void runCheckList() {
+    openSolution();
+    hit("btn_sakui_setting_mc");
+    hit("BtnSakuiChecklistMc");
+    hit("btn_tumecheck_mc");
+  }
+
   /// The solution's board lies where the editor's does.
   void registerSolution(const Composition& work) {
     openSolution();
@@ -119,10 +127,7 @@ TEST_F(CreationJourneyTest, AWorkGoesFromAnEmptyBoardToAnotherPlayer) {
   compose(twoGolds(4));
   registerSolution(twoGolds(4));
 
-  openSolution();
-  hit("btn_sakui_setting_mc");
-  hit("BtnSakuiChecklistMc");
-  hit("btn_tumecheck_mc");
+  runCheckList();
   frames(40);
   shot("journey-create-run");
   EXPECT_THAT(textOf("checkListTxt"), testing::AllOf(HasSubstr("詰みあり"), HasSubstr("不詰")));
@@ -213,10 +218,7 @@ TEST_F(CreationJourneyTest, ASearchThatTheServerHasNoRoomForFailsAndCostsNothing
   compose(twoGolds(4));
   registerSolution(twoGolds(4));
 
-  openSolution();
-  hit("btn_sakui_setting_mc");
-  hit("BtnSakuiChecklistMc");
-  hit("btn_tumecheck_mc");
+  runCheckList();
   EXPECT_THAT(textOf("checkListTxt"), testing::Not(testing::AnyOf(HasSubstr("詰みあり"), HasSubstr("不詰"))));
   hit("sakui_setting_mc.BtnBackMc3");
   hit("BtnSakuiPlainBackMc");
