@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "events/festival/BtnFestivalWorkNextMc.h"
 #include "events/festival/FestivalDetailMc.h"
 #include "harness/Cover.h"
@@ -60,6 +62,9 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   solveByTaps(*this);
   reply(kProgress, {{"id", 4}, {"progress", 6}, {"getflg", 1}, {"totalex", 900}, {"lv", 5}, {"second", 83}});
   EXPECT_EQ(frame("effect_mc"), 6);
+  EXPECT_TRUE(std::ranges::all_of(root().effect_correct_mc, [](const Clip& praise) {
+    return praise.currentFrame() == 1;
+  })) << "the praise has made way for the seal of the run";
   EXPECT_EQ(text("progress_second_mc.secondTxt"), "83");
   std::vector<Rect> inView{kSolvingLayout.handRow(false)};
   for (const KomaAllMc& piece : root().kma) std::ranges::copy(paintedBoxes(piece), std::back_inserter(inView));

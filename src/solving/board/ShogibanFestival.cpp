@@ -81,6 +81,7 @@ void ShogibanMc::saveFesAnsResInfo(const RunReport& report, const FormVars& repl
 }
 
 void ShogibanMc::exeFesClear(const FormVars& reply) {
+  root().unDisplayCorrectEffect();  // the seal of the run takes the praise's place
   reply.number("getflg") == 1 ? root().effect_mc.doFestivalGetFlg() : root().effect_mc.doFestivalClear();
   updateStatus(reply);
   if (reply.has("second")) root().progress_second_mc.display(reply.get("second"));
