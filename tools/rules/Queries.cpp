@@ -100,7 +100,7 @@ golds 31-34, rooks 35-36, bishops 37-38, kings 39-40, each as four digits and "_
   rank 1-9 (1 at the top, which sente moves toward), or in the hand the kind, 1 pawn to 8 king;
   owner, 0 sente or 1 gote;
   1 unpromoted or 2 promoted.
-The mate queries want gote's king as piece 39 on the board; piece 40 may wait in gote's hand as 0811.
+mate wants gote's king as piece 39 on the board; piece 40 may wait in gote's hand as 0811.
 TC is the side to move: 1 sente, 2 gote.
 A move is five digits: from file and rank, to file and rank, then 1 to promote or 0; a drop is 0, the kind,
 the square and 0.
