@@ -127,7 +127,8 @@ Server::~Server() = default;
 
 Server::Found Server::find(std::string_view target) const {
   const std::string_view path = target.substr(0, target.find('?'));
-  const std::string_view belowBase = path.starts_with(kBasePath) ? path.substr(kBasePath.size()) : "";
+  if (!path.starts_with(kBasePath)) return {};
+  const std::string_view belowBase = path.substr(kBasePath.size());
   for (const Feature& feature : state_->features) {
     for (const Route& route : feature.routes) {
       if (const auto pathTail = match(route.path, belowBase)) return {&route, *pathTail};

@@ -6,10 +6,13 @@
 #include "qt/Conversions.h"
 #include "qt/QtTypesetter.h"
 #include "qt/Renderer.h"
+#include "qt/RuntimeFolder.h"
 
 namespace solvane {
 
 struct Offscreen::Toolkit {
+  // Before the toolkit starts.
+  bool runtimeFolder = provideRuntimeFolder();
   std::array<std::string, 3> arguments{"solvane", "-platform", "offscreen"};
   std::array<char*, 4> argv{arguments[0].data(), arguments[1].data(), arguments[2].data(), nullptr};
   int argc = 3;

@@ -6,6 +6,7 @@
 
 #include "qt/Host.h"
 #include "qt/QtBrowser.h"
+#include "qt/RuntimeFolder.h"
 #include "qt/StageWindow.h"
 #include "shell/App.h"
 #include "stage/Clocks.h"
@@ -53,6 +54,7 @@ int run(int argc, char** argv) {
     return EXIT_SUCCESS;
   }
   requireDisplay();
+  provideRuntimeFolder();
 
   qInstallMessageHandler(quitOnUnusableDisplay);
   const QApplication application(argc, argv);

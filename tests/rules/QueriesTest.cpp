@@ -31,5 +31,14 @@ TEST(Queries, RefuseWhatTheyCannotRead) {
   for (const std::string& line : lines) EXPECT_THAT(rules::answer(line), testing::StartsWith("error: ")) << line;
 }
 
+TEST(Queries, HelpShowsEachQueryAndAnExampleThatWorks) {
+  const std::string help = rules::help();
+  for (const char* usage : {"moves CSV TC", "checks CSV TC", "perft CSV TC DEPTH", "mate CSV [NODES]"})
+    EXPECT_THAT(help, testing::HasSubstr(usage));
+  EXPECT_THAT(help, testing::HasSubstr(std::string(rules::kExample.query) + "\nanswers\n  " +
+                                       std::string(rules::kExample.answer) + "\n"));
+  EXPECT_EQ(rules::answer(rules::kExample.query), rules::kExample.answer);
+}
+
 }  // namespace
 }  // namespace solvane

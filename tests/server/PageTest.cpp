@@ -20,6 +20,18 @@ TEST(Pages, EveryPageThatTheAppOpensIsThereBeforeALogin) {
   EXPECT_EQ(server.get("rewards/getQuorrelPage/?session_key=unknown").status, 403);
 }
 
+TEST(Pages, TheBaseAddressOpensTheIndexAndNothingOutsideItDoes) {
+  TestServer server;
+  const auto handle = [&](auto... request) { return server.server().handle(request...); };
+  const Server::Response base = handle("GET", "/vlm/", "");
+  EXPECT_EQ(base.status, 200);
+  EXPECT_TRUE(base.body == server.get("webs/index").body) << "not the index page";
+  for (const char* outside : {"/", "/vlm", "/other/", "/users/getFirstInfo/"}) {
+    EXPECT_EQ(handle("GET", outside, "").status, 404) << outside;
+    EXPECT_EQ(handle("POST", outside, "").status, 404) << outside;
+  }
+}
+
 TEST(Pages, TheCoinPagesListTheRealHistoryAndEscapeTheName) {
   TestServer server;
   const Player player = server.registered("<script>", "secret", 4);

@@ -83,6 +83,33 @@ constexpr Query kQueries[] = {
 
 }  // namespace
 
+std::string help() {
+  std::string text = R"(usage: solvane-rules < QUERIES
+Reads one query a line and writes one answer a line:
+  moves CSV TC          the legal moves of the side to move
+  checks CSV TC         those of them that give check
+  perft CSV TC DEPTH    how many lines of DEPTH moves there are
+  mate CSV [NODES]      sente's shortest mate: "mate" and its moves, "none", or "unknown" after NODES
+                        nodes of search, )";
+  text += std::to_string(server::kDefaultNodes) + R"( unless given
+An answer that starts with "error: " says what was wrong with the query.
+
+CSV is a position: its 40 pieces in this order, pawns 1-18, lances 19-22, knights 23-26, silvers 27-30,
+golds 31-34, rooks 35-36, bishops 37-38, kings 39-40, each as four digits and "_":
+  file 1-9 (1 at the right), or 0 in the hand;
+  rank 1-9 (1 at the top, which sente moves toward), or in the hand the kind, 1 pawn to 8 king;
+  owner, 0 sente or 1 gote;
+  1 unpromoted or 2 promoted.
+mate wants gote's king as piece 39 on the board; piece 40 may wait in gote's hand as 0811.
+TC is the side to move: 1 sente, 2 gote.
+A move is five digits: from file and rank, to file and rank, then 1 to promote or 0; a drop is 0, the kind,
+the square and 0.
+
+Example: a sente pawn on 5-3 and gote's king on 5-1, a gold in sente's hand, every other piece in gote's:
+  )";
+  return text.append(kExample.query).append("\nanswers\n  ").append(kExample.answer).append("\n");
+}
+
 std::string answer(std::string_view line) {
   std::istringstream in{std::string(line)};
   std::string name;

@@ -139,6 +139,8 @@ Feature pageFeature() {
               {"webs/information", information, Access::Anyone},
               {"advertises/display_slv_4_3", adStrip, Access::Anyone},
               {"webs/index", index, Access::Anyone},
+              // The base address itself, which the server prints when it starts.
+              {"", index, Access::Anyone},
               {"rewards/getQuorrelPage/", coinsBySession},
               {"rewards/getCarewardAndroidPage/", coinsByUserId, Access::Anyone},
               {"rewards/coinHistory/", coinHistory, Access::Anyone},
