@@ -107,6 +107,25 @@ TEST(Account, AfterAFewFailuresANameIsRefusedForAWhile) {
   EXPECT_EQ(login("桂馬", "secret"), 2);
 }
 
+TEST(Account, AGuesserWhoKeepsTryingKeepsThePasswordLoginClosedButNotTheStoredKey) {
+  TestServer server;
+  const Player owner = server.registered("桂馬", "secret");
+  constexpr Time kGuessEvery = 3 * 60;
+  constexpr Time kHour = 60 * 60;
+  const auto guess = [&] { EXPECT_THAT(server.post("logins/login/", entry("桂馬", "guess")), Holds({{"lc", 3}})); };
+  for (int failure = 0; failure < rules::kLoginFailuresAllowed; ++failure) {
+    guess();
+    server.advanceClock(kGuessEvery);
+  }
+  for (Time elapsed = 0; elapsed < kHour; elapsed += kGuessEvery) {
+    guess();
+    server.advanceClock(kGuessEvery / 2);
+    EXPECT_THAT(server.post("logins/login/", entry("桂馬", "secret")), Holds({{"lc", 3}})) << elapsed;
+    EXPECT_THAT(owner.record(), Holds({{"lc", 2}}));
+    server.advanceClock(kGuessEvery - kGuessEvery / 2);
+  }
+}
+
 TEST(Account, RegisteringKeepsAGuestsRecordButNeverRenamesANamedUser) {
   TestServer server;
   const Player player = server.guest();
