@@ -99,8 +99,10 @@ constexpr int kSearchTags = 4;
 
 // Logins
 
-/// Once a name has failed this many logins within the window, its logins are refused until the oldest of them is
-/// older than the window. Refused logins do not count, so the owner gets in again however long a guesser tries.
+/// Once a name has failed this many logins within the window, its logins by password are refused until the oldest of
+/// them is older than the window. Refused logins do not count, but each one let through does, so a guesser who tries
+/// once every three minutes (the window over the failures allowed) keeps the name's password login closed, to its
+/// owner too, for as long as the guessing goes on. The key that the owner's app has stored goes on working.
 constexpr int kLoginFailuresAllowed = 5;
 constexpr Time kLoginFailureWindow = 15 * 60;
 

@@ -1,8 +1,12 @@
 #include "core/Server.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
 
 #include "core/Rules.h"
 #include "core/Schema.h"
@@ -52,23 +56,38 @@ std::optional<std::string_view> match(std::string_view pattern, std::string_view
 /// What SQLite keeps beside the database. It gives each the modes of the database when it makes one.
 constexpr std::array<std::string_view, 3> kJournalSuffixes{"-wal", "-shm", "-journal"};
 
-void warnOpenToOthers(const std::filesystem::path& path) {
-  std::cerr << "solvane-server: cannot close " << path << " to other users\n";
+/// What another user could have written cannot be trusted: a planted database could hold any password hash or
+/// balance. So the server stops rather than closing the door behind it.
+void requireOwnersAlone(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return;  // made below, for the owner alone
+  if (status.st_uid != ::geteuid()) throw std::runtime_error(path.string() + " belongs to another user");
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    throw std::runtime_error("other users can write to " + path.string() +
+                             "; see that nothing in it was changed, then close it to them (chmod go-w)");
+  }
 }
 
-/// The database holds password hashes and coin histories, so the folder and its files are the owner's alone, also
-/// when an earlier version or another program made them open to others.
+void requireClosed(bool closed, const std::filesystem::path& path) {
+  if (!closed) throw std::runtime_error("cannot close " + path.string() + " to other users");
+}
+
+/// The database holds password hashes and coin histories, so the folder and its files are the owner's alone. Those
+/// that others could only read, as an earlier version left them, are closed.
 std::filesystem::path databaseIn(const std::filesystem::path& dataDir) {
   namespace fs = std::filesystem;
+  requireOwnersAlone(dataDir);
   if (!makePrivateFolder(dataDir)) {
     fs::create_directories(dataDir);  // which throws with the reason, unless the folder is there
-    warnOpenToOthers(dataDir);
+    requireClosed(false, dataDir);
   }
   const fs::path database = dataDir / Server::kDatabaseFile;
-  if (!makePrivateFile(database, IfMissing::Create)) warnOpenToOthers(database);
+  requireOwnersAlone(database);
+  requireClosed(makePrivateFile(database, IfMissing::Create), database);
   for (const std::string_view suffix : kJournalSuffixes) {
     const fs::path journal = database.string() + std::string(suffix);
-    if (!makePrivateFile(journal, IfMissing::Leave)) warnOpenToOthers(journal);
+    requireOwnersAlone(journal);
+    requireClosed(makePrivateFile(journal, IfMissing::Leave), journal);
   }
   return database;
 }

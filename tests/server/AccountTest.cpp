@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/Database.h"
 #include "core/Rules.h"
 #include "server/Expect.h"
 #include "util/Text.h"
@@ -106,6 +107,25 @@ TEST(Account, AfterAFewFailuresANameIsRefusedForAWhile) {
   EXPECT_EQ(login("桂馬", "secret"), 2);
 }
 
+TEST(Account, AGuesserWhoKeepsTryingKeepsThePasswordLoginClosedButNotTheStoredKey) {
+  TestServer server;
+  const Player owner = server.registered("桂馬", "secret");
+  constexpr Time kGuessEvery = 3 * 60;
+  constexpr Time kHour = 60 * 60;
+  const auto guess = [&] { EXPECT_THAT(server.post("logins/login/", entry("桂馬", "guess")), Holds({{"lc", 3}})); };
+  for (int failure = 0; failure < rules::kLoginFailuresAllowed; ++failure) {
+    guess();
+    server.advanceClock(kGuessEvery);
+  }
+  for (Time elapsed = 0; elapsed < kHour; elapsed += kGuessEvery) {
+    guess();
+    server.advanceClock(kGuessEvery / 2);
+    EXPECT_THAT(server.post("logins/login/", entry("桂馬", "secret")), Holds({{"lc", 3}})) << elapsed;
+    EXPECT_THAT(owner.record(), Holds({{"lc", 2}}));
+    server.advanceClock(kGuessEvery - kGuessEvery / 2);
+  }
+}
+
 TEST(Account, RegisteringKeepsAGuestsRecordButNeverRenamesANamedUser) {
   TestServer server;
   const Player player = server.guest();
@@ -115,7 +135,7 @@ TEST(Account, RegisteringKeepsAGuestsRecordButNeverRenamesANamedUser) {
   EXPECT_EQ(player.record().text("name"), "桂馬");
 }
 
-TEST(Account, RefusesWhatTheFormWouldRefuseAndTheHouseAuthorsName) {
+TEST(Account, RefusesWhatTheFormWouldRefuseAndWhatPassesForAReservedName) {
   TestServer server;
   const Player guest = server.guest();
   for (const FormVars& fields :
@@ -124,12 +144,64 @@ TEST(Account, RefusesWhatTheFormWouldRefuseAndTheHouseAuthorsName) {
         entry(std::string(19, 'a') + "😀", "secret"), entry("管\u200B理人", "secret"), entry("\u202E人理管", "secret"),
         entry("管理\u2060人", "secret"), entry("歩\u2066兵\u2069", "secret"), entry("歩\uFEFF", "secret"),
         entry("歩\u00AD兵", "secret"), entry("歩\x7F", "secret"), entry("歩\u0085兵", "secret"),
-        entry("歩\u2028兵", "secret"), entry("歩\u3164", "secret"), entry("歩\U000E0041", "secret")}) {
+        entry("歩\u2028兵", "secret"), entry("歩\u3164", "secret"), entry("歩\U000E0041", "secret"),
+        // What the form lets through, but a reader takes for a reserved word or for the house author.
+        entry("ケ\u3099スト2", "secret"), entry("ｹﾞｽﾄ2", "secret"), entry("ゲス卜2", "secret"),
+        entry("管理\u2800人", "secret"), entry("管\u3000理人", "secret"), entry("\u0405olvane", "secret"),
+        entry("ＳＯＬＶＡＮＥ", "secret"), entry("sol vane", "secret"), entry("   ", "secret"),
+        entry("\u3000\u3000", "secret"), entry("\u2800\u2800", "secret")}) {
     SCOPED_TRACE(fields.text("name"));
     EXPECT_EQ(server.post("logins/login/", fields), (FormVars{{"lc", 3}}));
     EXPECT_EQ(server.post("logins/regist/", fields), (FormVars{{"lc", 1}}));
     EXPECT_EQ(guest.post("logins/update/", fields), (FormVars{{"lc", 3}}));
   }
+}
+
+TEST(Account, ANameThatPassesForATakenOneIsRefused) {
+  TestServer server;
+  const Player owner = server.registered("Keima", "secret");
+  server.registered("カエル", "secret");
+  const Player guest = server.guest();
+  for (const std::string_view name :
+       {"KEIMA", "ｋｅｉｍａ", "Ke ima", "\u041Aeima", "K\u0435ima", "ｶｴﾙ", "カ\u3000エル"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(server.post("logins/login/", entry(name, "secret")), (FormVars{{"lc", 3}}));
+    EXPECT_EQ(server.post("logins/regist/", entry(name, "secret")), (FormVars{{"lc", 1}}));
+    EXPECT_EQ(guest.post("logins/update/", entry(name, "secret")), (FormVars{{"lc", 3}}));
+  }
+  EXPECT_THAT(server.post("logins/login/", entry("Keima", "secret")), Holds({{"lc", 2}}));
+  EXPECT_THAT(server.post("logins/login/", entry("Keimo", "secret")), Holds({{"lc", 4}}));
+  EXPECT_THAT(owner.post("logins/update/", entry("KEIMA", "secret")), Holds({{"lc", 2}})) << "its own, written anew";
+}
+
+TEST(Account, NamesTakenBeforeTheyWereComparedAsReadStayWithTheirAccounts) {
+  TestServer server;
+  server.registered("桂馬", "one");
+  server.registered("香車", "two");
+  server.registered("銀将", "three");
+  {
+    // As an earlier version left them: look-alikes of each other and of a reserved word, without keys.
+    Database db(server.dataDir() / Server::kDatabaseFile);
+    db.script(R"sql(
+      DROP INDEX users_by_name_key;
+      DROP INDEX users_by_name_key_cased;
+      ALTER TABLE users DROP COLUMN name_key;
+      ALTER TABLE users DROP COLUMN name_key_cased;
+      UPDATE schema_versions SET version = 3 WHERE feature = 'accounts';
+      UPDATE users SET name = 'Keima' WHERE name = '桂馬';
+      UPDATE users SET name = 'ＫＥＩＭＡ' WHERE name = '香車';
+      UPDATE users SET name = 'ｹﾞｽﾄ2' WHERE name = '銀将';)sql");
+  }
+  server.restart();
+
+  for (const auto& [name, password] : {std::pair{"Keima", "one"}, {"ＫＥＩＭＡ", "two"}, {"ｹﾞｽﾄ2", "three"}}) {
+    SCOPED_TRACE(name);
+    const FormVars login = server.post("logins/login/", entry(name, password));
+    ASSERT_THAT(login, Holds({{"lc", 2}, {"name", percentEncode(name)}}));
+    const Player player{&server, login.get("key")};
+    EXPECT_THAT(player.post("logins/update/", entry(name, "new")), Holds({{"lc", 2}})) << "a name is kept as it is";
+  }
+  EXPECT_EQ(server.post("logins/regist/", entry("keima", "secret")), (FormVars{{"lc", 1}}));
 }
 
 }  // namespace

@@ -106,6 +106,35 @@ TEST_F(PaidChecks, WhatIsNotDecidedCostsNothing) {
   EXPECT_THAT(creator.check("tume", 2, kSound), Holds({{"tumeFlg", 1}, {"remaindCoin", coins - 5}}));
 }
 
+TEST_F(PaidChecks, AStringThatIsNoPositionIsRefusedFreeByBothChecks) {
+  std::string oneSquare;
+  for (int piece = 0; piece < ShogiConst::KOMA_COUNT; ++piece) oneSquare += "5511_";
+  const std::string noKing = replaceAll(ShogiConst::TUME_CSV, "5111_", "0811_");
+  int id = 0;
+  for (const auto& [csv, reason] :
+       {std::pair{oneSquare, "局面が正しくありません。"}, {noKing, "玉が盤上にありません"}}) {
+    SCOPED_TRACE(reason);
+    ASSERT_THAT(creator.post("creates/saveCreate2/", {{"id", ++id}, {"csv", csv}}), Holds({{"res", 1}}));
+    const FormVars fields{{"tumesceneId", id}, {"csv", csv}};
+    for (int round = 0; round < 2; ++round) {
+      const FormVars mate = creator.post("createChecks/tumeCheck/", fields);
+      EXPECT_THAT(mate, Holds({{"tumeFlg", 0}, {"remaindCoin", coins}}));
+      EXPECT_THAT(mate.text("resultFugo"), testing::AllOf(HasSubstr(reason), HasSubstr("コインは消費していません")));
+      const FormVars twin = creator.post("createChecks/sameCheck/", fields);
+      EXPECT_THAT(twin, Holds({{"sameFlg", 0}, {"remaindCoin", coins}}));
+      EXPECT_THAT(twin.text("resultSameInfo"),
+                  testing::AllOf(HasSubstr(reason), HasSubstr("コインは消費していません")));
+    }
+  }
+  EXPECT_EQ(spent(), 0);
+  EXPECT_THAT(creator.list(), Holds({{"samecheck1", 0}, {"samecheck2", 0}}));
+
+  // A real position is still charged, once.
+  creator.save(3, kSound);
+  EXPECT_THAT(creator.check("same", 3, kSound), Holds({{"sameFlg", 0}, {"remaindCoin", coins - 10}}));
+  EXPECT_THAT(creator.check("same", 3, kSound), Holds({{"remaindCoin", coins - 10}}));
+}
+
 TEST_F(PaidChecks, ARunIsPaidForOnceWhicheverRowComesFirst) {
   EXPECT_THAT(column(listChecks(kSound), "fugo"), testing::Contains(percentEncode("▲４三歩成")));
   EXPECT_THAT(column(listChecks("k11 n21 G23 p22 P*"), "fugo"),

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -8,6 +10,8 @@
 
 namespace solvane::server {
 namespace {
+
+using testing::HasSubstr;
 
 TEST(Server, EveryRouteOfTheAppButTheLoginsNeedsAKnownKey) {
   TestServer server;
@@ -95,6 +99,42 @@ TEST(Server, KeepsItsFoldersAndFilesToTheOwner) {
 
   const Server deeper(server.dataDir() / "new/server", server.options());
   EXPECT_THAT(openToOthers(server.dataDir()), testing::IsEmpty());
+}
+
+/// Why the server would not start on its folder now; empty when it does.
+std::string refusalToStart(TestServer& server) {
+  try {
+    server.restart();
+    return "";
+  } catch (const std::runtime_error& failure) {
+    return failure.what();
+  }
+}
+
+TEST(Server, StopsOnAFolderOrFileThatOthersCouldHaveChanged) {
+  namespace fs = std::filesystem;
+  TestServer server;
+  const fs::path database = server.dataDir() / Server::kDatabaseFile;
+  for (const fs::path& path : {server.dataDir(), database}) {
+    for (const fs::perms writable : {fs::perms::group_write, fs::perms::others_write}) {
+      SCOPED_TRACE(path.string() + " " + std::to_string(static_cast<int>(writable)));
+      fs::permissions(path, writable, fs::perm_options::add);
+      EXPECT_THAT(refusalToStart(server), HasSubstr("other users can write to " + path.string()));
+      EXPECT_TRUE((fs::status(path).permissions() & writable) != fs::perms::none) << "left for the owner to see";
+      fs::permissions(path, writable, fs::perm_options::remove);
+      EXPECT_EQ(refusalToStart(server), "");
+    }
+  }
+
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can give a folder to another user";
+  constexpr uid_t kAnotherUser = 65534;
+  for (const fs::path& path : {server.dataDir(), database}) {
+    SCOPED_TRACE(path);
+    ASSERT_EQ(::chown(path.c_str(), kAnotherUser, kAnotherUser), 0);
+    EXPECT_THAT(refusalToStart(server), HasSubstr(path.string() + " belongs to another user"));
+    ASSERT_EQ(::chown(path.c_str(), ::geteuid(), ::getegid()), 0);
+    EXPECT_EQ(refusalToStart(server), "");
+  }
 }
 
 TEST(Server, SlowWorkLetsOthersWriteAndCannotSplitATransaction) {

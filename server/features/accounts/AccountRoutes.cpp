@@ -6,6 +6,7 @@
 #include "core/Rules.h"
 #include "features/accounts/Credentials.h"
 #include "features/accounts/LoginFailures.h"
+#include "features/accounts/Names.h"
 #include "features/accounts/User.h"
 #include "features/home/Profile.h"
 #include "util/Text.h"
@@ -44,8 +45,6 @@ enum class LoginCode { RegistrationRefused = 1, Done = 2, NameRefused = 3, NameI
 
 /// Sent in place of a session key to ask for a guest account.
 constexpr std::string_view kNewGuestKey = "1";
-constexpr std::string_view kGuestName = "ゲスト";
-constexpr std::string_view kAdminName = "管理人";
 
 /// Counted as the app's form counts: a character beyond the basic plane is two.
 bool hasCredentialLength(std::string_view text) {
@@ -85,22 +84,29 @@ std::string admitGuest(Request& request) {
   const Id id = request.db.count("SELECT max(id) FROM users") + 1;
   const std::string name = std::string(kGuestName) + std::to_string(id - kHouseAuthor);
   request.userId = request.db.insert("INSERT INTO users (id, name) VALUES (?, ?)", id, name);
+  storeNameKeys(request.db, id);
   grantCoins(request, rules::kStartingCoins, "はじめてのログイン");
   return openSession(request.db, id);
 }
 
-/// The hash for the entry's password, unless the entry is unacceptable or another user has its name.
+/// The sender keeps the present name as it is, while a new one must be free as a reader sees it.
+bool mayBearName(Request& request, const Entry& entry) {
+  return request.db.exists("SELECT 1 FROM users WHERE id = ? AND name = ?", request.userId, entry.name) ||
+         isFreeName(request.db, entry.name, request.userId);
+}
+
+/// The hash for the entry's password, unless the entry is unacceptable or its name is not the sender's to bear.
 std::optional<std::string> prepareNaming(Request& request, const Entry& entry) {
-  if (!entry.acceptable()) return std::nullopt;
+  if (!entry.acceptable() || !mayBearName(request, entry)) return std::nullopt;
   std::string hash = request.whileOthersRun([&] { return hashPassword(entry.password); });
-  if (request.db.exists("SELECT 1 FROM users WHERE name = ? AND id <> ?", entry.name, request.userId)) {
-    return std::nullopt;
-  }
+  // Another user may have taken the name meanwhile.
+  if (!mayBearName(request, entry)) return std::nullopt;
   return hash;
 }
 
 void giveName(Request& request, const Entry& entry, std::string_view hash) {
   request.db.run("UPDATE users SET name = ?, password_hash = ? WHERE id = ?", entry.name, hash, request.userId);
+  storeNameKeys(request.db, request.userId);
 }
 
 FormVars loginJudge(Request& request) {
@@ -117,6 +123,8 @@ FormVars login(Request& request) {
   const auto account =
       request.db.first<Id, std::string>("SELECT id, password_hash FROM users WHERE name = ?", entry.name);
   if (!account) {
+    // Offered for registration only when it would be accepted there.
+    if (!isFreeName(request.db, entry.name, request.userId)) return replyWith(LoginCode::NameRefused);
     FormVars reply = replyWith(LoginCode::NameIsNew);
     reply.setText("name", entry.name);
     reply.setText("pass", entry.password);
@@ -181,7 +189,7 @@ void addHouseAuthor(Installation& installation) {
 
 Feature accountFeature() {
   return {"accounts",
-          {kTables, addHouseAuthor, kLoginFailuresTable},
+          {kTables, addHouseAuthor, kLoginFailuresTable, kNameKeyColumns, addNameKeys},
           {
               {"logins/loginJudge/", loginJudge, Access::Anyone},
               {"logins/login/", login, Access::Anyone},

@@ -20,14 +20,29 @@ struct MateReport {
   bool decided = true;
 };
 
-MateReport undecided(std::string_view reason) {
-  return {std::string(reason) + kLineBreak + "コインは消費していません。", false};
+std::string uncharged(std::string_view reason) {
+  return std::string(reason) + kLineBreak + "コインは消費していません。";
+}
+
+MateReport undecided(std::string_view reason) { return {uncharged(reason), false}; }
+
+struct CheckedPosition {
+  Position position;
+  /// Why neither check takes the string. Such a check costs nothing.
+  std::optional<std::string> refusal;
+};
+
+/// Both checks read the position alike, so that a string that is no problem's position is refused by both.
+CheckedPosition checkedPosition(std::string_view csv) {
+  const auto [position, flaw] = readPosition(csv);
+  if (flaw == Flaw::None) return {position, std::nullopt};
+  return {position, uncharged(flawText(flaw))};
 }
 
 /// The line is counted as composers count it, without futile interpositions.
 MateReport searchMate(std::string_view csv, std::uint64_t nodes) {
-  const auto [position, flaw] = readPosition(csv);
-  if (flaw != Flaw::None) return undecided(flawText(flaw));
+  const auto [position, refusal] = checkedPosition(csv);
+  if (refusal) return {*refusal, false};
   try {
     MateSearch search(nodes);
     Convention convention(search);
@@ -70,9 +85,16 @@ FormVars mateCheck(Request& request) {
   return reply;
 }
 
+FormVars refusedTwinCheck(const Request& request, std::string_view refusal) {
+  FormVars reply{{"resultSameInfo", percentEncode(refusal)}, {"sameFlg", 0}};
+  reply.merge(remainingCoins(request));
+  return reply;
+}
+
 FormVars twinCheck(Request& request) {
   Database& db = request.db;
   const Creation creation = checkedCreation(request);
+  if (const auto refusal = checkedPosition(creation.csv).refusal) return refusedTwinCheck(request, *refusal);
   if (db.exists("SELECT 1 FROM creations WHERE id = ? AND twin_result IS NULL", creation.id)) {
     require(chargeCoins(request, rules::kTwinCheckPrice, "同一作チェック"), Refusal::NotAllowed);
     const auto twin = findTwin(db, creation.csv, creation.workId);
