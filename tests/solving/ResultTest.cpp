@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "harness/Cover.h"
 #include "solving/BoardTest.h"
 #include "solving/result/CollectMc.h"
 #include "util/Text.h"
@@ -43,6 +44,16 @@ class ResultTest : public BoardTest {
     return texts;
   }
 
+  /// The figures that say that they wait for the server.
+  int waitingFigures() {
+    int count = 0;
+    for (const std::string name : {"secondTxt", "clearRankTxt", "timeRankTxt", "experienceTxt"}) {
+      if (!textBoxes(driver().find("collect_mc." + name), kWaiting).empty()) ++count;
+    }
+    return count;
+  }
+  static constexpr auto kWaiting = "集計中";
+
   std::string record(const char* key) { return root().userRecord().get(key); }
   std::string lastPage() { return percentDecode(browser.opened.back()); }
 };
@@ -81,6 +92,19 @@ TEST_F(ResultTest, ThePanelTellsTheResultAndCanBeSetAside) {
                                     "タイムランキング：502位  +#shogi+"));
   press("collect_mc.BtnBacklistMc2");
   EXPECT_FALSE(isOnStage("collect_mc"));
+}
+
+TEST_F(ResultTest, TheFiguresWaitForTheReportOnlyWhileItIsOut) {
+  solve();
+  frames(kPanelFrames);
+  EXPECT_EQ(waitingFigures(), 4);
+  shot("result-waiting");
+  reply(kReport, result());
+  EXPECT_EQ(waitingFigures(), 0);
+
+  solve();
+  reply(kReport, result({{"error", 1}}));
+  EXPECT_EQ(waitingFigures(), 0) << "nothing more is coming";
 }
 
 TEST_F(ResultTest, AResultMayLackRanks) {

@@ -46,7 +46,11 @@ void ShogibanMc::sendReport(Request request, LateHandlers late) {
     visit == visit_ ? onReply(reply) : onLate(reply);
   };
   request.onError = [this, visit, onError = request.onError, onLate = late.onError](const FormVars& reply) {
-    if (reply.number("error") == ERROR_SESSION) return;
+    if (reply.number("error") == ERROR_SESSION) {
+      // Nothing more comes for this solve.
+      if (visit == visit_) root().collect_mc.waitForResult(false);
+      return;
+    }
     if (visit == visit_) return onError(reply);
     if (onLate) onLate(reply);
   };

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kDelayMilliseconds = 1500;
 constexpr int kRatingsPerSecondWording = 10;
+constexpr auto kWaitingFigure = "集計中";
 
 }  // namespace
 
@@ -30,6 +31,7 @@ void CollectMc::display(int solvedWorkId, int row) {
   btn_send_mc.display();
   check = 0;
   twitter_mc.tweetStr = "(Solvane)" + solvedText();
+  waitForResult(true);
   stage().after(kDelayMilliseconds, [this, showing = showing_] {
     if (showing == showing_) timeOut();
   });
@@ -54,6 +56,13 @@ void CollectMc::unDisplay() {
   levelUpMc.removeListener();
   btn_backlist_mc2.visible = false;
   setEstimate(0);
+  waitForResult(false);
+}
+
+void CollectMc::waitForResult(bool waiting) {
+  for (TextField* figure : {&secondTxt, &clearRankTxt, &timeRankTxt, &experienceTxt}) {
+    figure->hint(waiting ? kWaitingFigure : "");
+  }
 }
 
 void CollectMc::onCollectChange() {

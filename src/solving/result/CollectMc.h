@@ -51,6 +51,8 @@ class CollectMc : public AppClip {
   void display(int solvedWorkId, int row);
   void timeOut();
   void unDisplay();
+  /// While the answer report is out, the empty figures say that they are on their way.
+  void waitForResult(bool waiting);
   void onCollectChange();
 
   void setEstimate(int stars);
