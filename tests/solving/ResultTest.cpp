@@ -2,6 +2,7 @@
 
 #include "harness/Cover.h"
 #include "solving/BoardTest.h"
+#include "solving/board/SolvingLayout.h"
 #include "solving/result/CollectMc.h"
 #include "util/Text.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class ResultTest : public BoardTest {
  protected:
@@ -105,6 +107,27 @@ TEST_F(ResultTest, TheFiguresWaitForTheReportOnlyWhileItIsOut) {
   solve();
   reply(kReport, result({{"error", 1}}));
   EXPECT_EQ(waitingFigures(), 0) << "nothing more is coming";
+}
+
+TEST_F(ResultTest, NoCelebrationOfASolveCoversAControlOrTheHand) {
+  login(5);
+  // The reply may come before the panel or after it.
+  for (const int framesBeforeReply : {1, kPanelFrames + 3}) {
+    solve();
+    std::vector<std::string> covered;
+    const auto watch = [&](int count) {
+      for (int frame = 0; frame < count; ++frame) {
+        frames(1);
+        for (const std::string& what : controlsUnderEffects(stage())) covered.push_back(what);
+      }
+    };
+    watch(framesBeforeReply);
+    reply(kReport, result({{"lvup", 1}, {"lv", 6}, {"clearrank", 5}}));
+    watch(2 * kPanelFrames);
+    EXPECT_THAT(covered, IsEmpty()) << framesBeforeReply;
+    ASSERT_TRUE(isOnStage("collect_mc.btn_backlist_mc2"));
+    EXPECT_FALSE(overlap(paintedBoxes(root().collect_mc.btn_backlist_mc2), {kSolvingLayout.handRow(false)}));
+  }
 }
 
 TEST_F(ResultTest, AResultMayLackRanks) {

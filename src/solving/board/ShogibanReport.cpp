@@ -137,7 +137,8 @@ void ShogibanMc::displayMsg(const FormVars& reply) {
   if (reply.number("second") == kNoTimeRank) notice.show(LevelUpMc::NoTimeRank);
   if (reply.number("lvup") == 1) {
     notice.show(LevelUpMc::LevelUp);
-    root().effect_mc.doLevelUp();
+    // The seal would cover the panel's controls.
+    if (!root().collect_mc.isInView()) root().effect_mc.doLevelUp();
   }
   if (isCelebrated(reply.number("clearrank")) || isCelebrated(reply.number("timerank"))) {
     root().effect_ranking_mc.play(art::PassingEffect::kStartFrame);

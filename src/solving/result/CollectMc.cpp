@@ -3,6 +3,7 @@
 #include "browse/list/WorklistMc.h"
 #include "shell/Solvane.h"
 #include "shell/common/Buttons.h"
+#include "shell/common/EffectMc.h"
 #include "shell/login/LoginMc.h"
 #include "solving/board/ShogibanMc.h"
 #include "solving/leave/ConfirmWorkBackMc.h"
@@ -41,6 +42,7 @@ void CollectMc::timeOut() {
   root().confirm_work_back_mc.unDisplay();
   if (root().worklist_mc.displayFlg || root().workBackFlg) return;
   root().unDisplayWorkTitle();
+  root().effect_mc.end(EFFECT_LEVELUP);
   x = kShownX;
   displayChangeFlg = true;
 }
