@@ -102,6 +102,13 @@ void collectShown(const Clip& clip, bool pressable, Shown& shown) {
   }
 }
 
+bool isWithin(const Clip& clip, const Clip& ancestor) {
+  for (const Clip* each = &clip; each; each = each->parent()) {
+    if (each == &ancestor) return true;
+  }
+  return false;
+}
+
 std::string pathOf(const Clip& clip) {
   std::string path = clip.name().empty() ? classNameOf(clip) : clip.name();
   for (const Clip* each = clip.parent(); each && each->name() != "root"; each = each->parent()) {
@@ -120,7 +127,9 @@ std::vector<std::string> controlsUnderEffects(Stage& stage) {
     const Rect area = control->toStage().map(control->picture()->bounds());
     if (!kStageRect.contains(area.center()) || std::ranges::count(stage.pathAt(area.center()), control) == 0) continue;
     for (const auto& [effectOrder, effect] : shown.effects) {
-      if (effectOrder > controlOrder && overlap(paintedBoxes(*effect), {area})) {
+      // A control's own effect, such as a glow, is part of its look.
+      const bool coversIt = effectOrder > controlOrder && !isWithin(*effect, *control);
+      if (coversIt && overlap(paintedBoxes(*effect), {area})) {
         covered.push_back(pathOf(*control) + " under " + pathOf(*effect));
       }
     }
