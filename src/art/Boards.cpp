@@ -101,7 +101,6 @@ void drawSelectedSquare(Picture& picture, Rect square) {
 
 void drawReachableSquare(Picture& picture, Rect square) {
   picture.circle(square.center(), square.w * 0.13, kGreen.faded(0.7));
-  picture.rect(square.inset(0.5), kGreen.faded(0.16));
 }
 
 void drawCapturableSquare(Picture& picture, Rect square) {

@@ -26,7 +26,7 @@ void drawHandTray(Picture& picture, Rect box, int design, std::string_view label
 /// The selected or last square: a tint that leaves the piece readable.
 void drawSelectedSquare(Picture& picture, Rect square);
 
-/// A square that the selected piece can reach: a dot, and a tint that shows round a piece standing there.
+/// An empty square that the selected piece can reach: a dot alone, so that a drop does not tint the whole board.
 void drawReachableSquare(Picture& picture, Rect square);
 
 /// A square where the selected piece can capture: a frame round the piece that stands there.

@@ -92,6 +92,23 @@ TEST_P(EachDetailPanel, FilesAReplyUnderItsOwnPageAndNeverFilesAnError) {
   EXPECT_EQ(firstRow(), "人9");
 }
 
+TEST_P(EachDetailPanel, ANoughtPageCountIsOnePageWithNoWayOn) {
+  press(panel.button);
+  reply(panel.path, pageOf(1, 0, 2));
+  EXPECT_EQ(text(panel.name + ".pageTxt") + text(panel.name + ".maxpageTxt"), "11");
+  EXPECT_EQ(frame(panel.name + ".btn_next_mc"), 2);
+  use("btn_next_mc");
+  EXPECT_THAT(pending(), IsEmpty());
+  EXPECT_EQ(firstRow(), "人1");
+}
+
+TEST_F(DetailPanels, ATimeIsShownAsTheServerSentIt) {
+  press(kTimeRanking.button);
+  reply(kTimeRanking.path, pageOf(1, 1));
+  EXPECT_EQ(text("timeranking_page_list_mc.unit2.secondTxt"), "18");
+  EXPECT_FALSE(paints("18 秒"));
+}
+
 TEST_F(DetailPanels, ABlockAndItsReleaseTakeEffectOnlyWithoutAnError) {
   constexpr auto kBlock = "users/setBlForCommentId/2";
   press(kComments.button);

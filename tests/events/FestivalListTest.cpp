@@ -62,13 +62,15 @@ TEST_F(FestivalList, PagesWithinItsBoundsAndOnePastAFullLastPage) {
   EXPECT_THAT(pending(), ElementsAre("festivals/getDetail/30"));
 }
 
-TEST_F(FestivalList, NeverGoesBelowTheFirstPage) {
+TEST_F(FestivalList, ANoughtPageCountIsOnePage) {
   openList();
   reply("festivals/getByPage/1", listPage(1, 7, 0));
+  EXPECT_EQ(pageText(), "1/1");
   for (const char* control : {"page_mc", "btn_normal_ten_next_mc"}) {
     pressInList(control);
-    EXPECT_EQ(pageText(), "1/0") << control;
+    EXPECT_EQ(pageText(), "1/1") << control;
   }
+  EXPECT_THAT(pending(), IsEmpty());
 }
 
 TEST_F(FestivalList, FilesAReplyUnderThePageThatWasAskedForAndNoErrorAtAll) {

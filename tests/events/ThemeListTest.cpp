@@ -103,6 +103,14 @@ TEST_P(ThemeLists, AReplyIsFiledUnderThePageThatWasAskedFor) {
   shot(GetParam().name + "-empty");
 }
 
+TEST_P(ThemeLists, ANoughtPageCountIsOnePageWithNoWayOn) {
+  reply(GetParam().path, {{"maxpage", 0}});
+  EXPECT_EQ(text(in("pageTxt")) + " / " + text(in("maxpageTxt")), "1 / 1");
+  EXPECT_EQ(frame(in("btn_next_mc")), 2);
+  press(in("btn_next_mc"));
+  EXPECT_THAT(pending(), IsEmpty());
+}
+
 TEST_P(ThemeLists, TheWorksOfAnEntryLeadBackToItsPage) {
   serve(1, 8);
   press(in("btn_next_mc"));

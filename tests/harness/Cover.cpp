@@ -4,7 +4,10 @@
 #include <iterator>
 #include <variant>
 
+#include "art/Effects.h"
+#include "stage/Driver.h"
 #include "stage/Picture.h"
+#include "stage/Stage.h"
 
 namespace solvane {
 namespace {
@@ -69,6 +72,69 @@ std::vector<Rect> rankLabels(const Clip& board) {
 bool overlap(const std::vector<Rect>& some, const std::vector<Rect>& others) {
   return std::ranges::any_of(
       some, [&](Rect a) { return std::ranges::any_of(others, [a](Rect b) { return shareArea(a, b); }); });
+}
+
+namespace {
+
+/// In the order in which they are painted.
+struct Shown {
+  std::vector<std::pair<int, const Clip*>> controls;
+  std::vector<std::pair<int, const art::PassingEffect*>> effects;
+  int painted = 0;
+};
+
+double opacityOf(const Clip& clip) {
+  double opacity = 1;
+  for (const Clip* each = &clip; each; each = each->parent()) opacity *= each->alpha;
+  return opacity;
+}
+
+void collectShown(const Clip& clip, bool pressable, Shown& shown) {
+  const int order = shown.painted++;
+  if (const auto* effect = dynamic_cast<const art::PassingEffect*>(&clip)) {
+    if (effect->body().isShownInParent() && opacityOf(effect->body()) > 0) shown.effects.emplace_back(order, effect);
+    return;
+  }
+  const bool hasArt = clip.picture() && !clip.picture()->bounds().empty();
+  if (pressable && clip.listensToPresses() && hasArt) shown.controls.emplace_back(order, &clip);
+  for (const auto& child : clip.children()) {
+    if (child->isShownInParent()) collectShown(*child, pressable && !child->passive, shown);
+  }
+}
+
+bool isWithin(const Clip& clip, const Clip& ancestor) {
+  for (const Clip* each = &clip; each; each = each->parent()) {
+    if (each == &ancestor) return true;
+  }
+  return false;
+}
+
+std::string pathOf(const Clip& clip) {
+  std::string path = clip.name().empty() ? classNameOf(clip) : clip.name();
+  for (const Clip* each = clip.parent(); each && each->name() != "root"; each = each->parent()) {
+    path = (each->name().empty() ? classNameOf(*each) : each->name()) + "." + path;
+  }
+  return path;
+}
+
+}  // namespace
+
+std::vector<std::string> controlsUnderEffects(Stage& stage) {
+  Shown shown;
+  collectShown(stage, true, shown);
+  std::vector<std::string> covered;
+  for (const auto& [controlOrder, control] : shown.controls) {
+    const Rect area = control->toStage().map(control->picture()->bounds());
+    if (!kStageRect.contains(area.center()) || std::ranges::count(stage.pathAt(area.center()), control) == 0) continue;
+    for (const auto& [effectOrder, effect] : shown.effects) {
+      // A control's own effect, such as a glow, is part of its look.
+      const bool coversIt = effectOrder > controlOrder && !isWithin(*effect, *control);
+      if (coversIt && overlap(paintedBoxes(*effect), {area})) {
+        covered.push_back(pathOf(*control) + " under " + pathOf(*effect));
+      }
+    }
+  }
+  return covered;
 }
 
 }  // namespace solvane

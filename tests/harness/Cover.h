@@ -19,4 +19,9 @@ std::vector<Rect> rankLabels(const Clip& board);
 /// Whether a box of one set shares some area with a box of the other; touching edges do not count.
 bool overlap(const std::vector<Rect>& some, const std::vector<Rect>& others);
 
+class Stage;
+/// The controls that a player could press now and that a passing effect, at this frame of its play, paints over:
+/// each as its path and the effect's.
+std::vector<std::string> controlsUnderEffects(Stage& stage);
+
 }  // namespace solvane

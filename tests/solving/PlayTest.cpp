@@ -2,6 +2,7 @@
 
 #include "solving/BoardTest.h"
 #include "solving/prompts/NariAlertMc.h"
+#include "stage/Picture.h"
 
 namespace solvane {
 namespace {
@@ -250,6 +251,19 @@ TEST_F(PlayTest, AStoredDropFindsItsPieceAndAnImpossibleReplyRestarts) {
     EXPECT_EQ(judge().getNowCsv(), position()) << broken;
     EXPECT_THAT(judge().ansproHands, IsEmpty());
   }
+}
+
+TEST_F(PlayTest, ADropTargetIsShownByItsDotAlone) {
+  open();
+  press("kma31");
+  ASSERT_EQ(frame("ms55"), 2);
+  const Clip& target = driver().find("ms55");
+  const double least = target.box().w / 2;
+  for (const Picture::Item& item : target.picture()->items()) {
+    if (std::holds_alternative<Picture::TouchArea>(item.shape)) continue;
+    EXPECT_LT(item.box.w, least) << "the square is tinted";
+  }
+  shot("board-drop");
 }
 
 TEST_F(PlayTest, TheSettingsChangeTheDesignAtOnceAndPutOutTheSquares) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "harness/Cover.h"
 #include "solving/BoardTest.h"
+#include "solving/board/SolvingLayout.h"
 #include "solving/result/CollectMc.h"
 #include "util/Text.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class ResultTest : public BoardTest {
  protected:
@@ -42,6 +45,16 @@ class ResultTest : public BoardTest {
     }
     return texts;
   }
+
+  /// The figures that say that they wait for the server.
+  int waitingFigures() {
+    int count = 0;
+    for (const std::string name : {"secondTxt", "clearRankTxt", "timeRankTxt", "experienceTxt"}) {
+      if (!textBoxes(driver().find("collect_mc." + name), kWaiting).empty()) ++count;
+    }
+    return count;
+  }
+  static constexpr auto kWaiting = "集計中";
 
   std::string record(const char* key) { return root().userRecord().get(key); }
   std::string lastPage() { return percentDecode(browser.opened.back()); }
@@ -81,6 +94,40 @@ TEST_F(ResultTest, ThePanelTellsTheResultAndCanBeSetAside) {
                                     "タイムランキング：502位  +#shogi+"));
   press("collect_mc.BtnBacklistMc2");
   EXPECT_FALSE(isOnStage("collect_mc"));
+}
+
+TEST_F(ResultTest, TheFiguresWaitForTheReportOnlyWhileItIsOut) {
+  solve();
+  frames(kPanelFrames);
+  EXPECT_EQ(waitingFigures(), 4);
+  shot("result-waiting");
+  reply(kReport, result());
+  EXPECT_EQ(waitingFigures(), 0);
+
+  solve();
+  reply(kReport, result({{"error", 1}}));
+  EXPECT_EQ(waitingFigures(), 0) << "nothing more is coming";
+}
+
+TEST_F(ResultTest, NoCelebrationOfASolveCoversAControlOrTheHand) {
+  login(5);
+  // The reply may come before the panel or after it.
+  for (const int framesBeforeReply : {1, kPanelFrames + 3}) {
+    solve();
+    std::vector<std::string> covered;
+    const auto watch = [&](int count) {
+      for (int frame = 0; frame < count; ++frame) {
+        frames(1);
+        for (const std::string& what : controlsUnderEffects(stage())) covered.push_back(what);
+      }
+    };
+    watch(framesBeforeReply);
+    reply(kReport, result({{"lvup", 1}, {"lv", 6}, {"clearrank", 5}}));
+    watch(2 * kPanelFrames);
+    EXPECT_THAT(covered, IsEmpty()) << framesBeforeReply;
+    ASSERT_TRUE(isOnStage("collect_mc.btn_backlist_mc2"));
+    EXPECT_FALSE(overlap(paintedBoxes(root().collect_mc.btn_backlist_mc2), {kSolvingLayout.handRow(false)}));
+  }
 }
 
 TEST_F(ResultTest, AResultMayLackRanks) {

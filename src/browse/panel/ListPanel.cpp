@@ -19,7 +19,7 @@ void ListPanel::fileReply(Pages& pages, int number, const FormVars& reply) const
   std::vector<FormVars> rows;
   for (int place = 1; place <= perPage_; ++place) rows.push_back(reply.row(place));
   pages.file(number, std::move(rows));
-  pages.maxpage = reply.has("maxpage") ? reply.number("maxpage").clamped(0, kMostPages) : 1;
+  pages.maxpage = pageCount(reply.number("maxpage"));
 }
 
 void ListPanel::blankRows() {

@@ -54,8 +54,6 @@ void RankingRow::draw(Picture& picture, Rect area) const {
 
 ClearrankPageUnitMc::ClearrankPageUnitMc(Seat seat) : RankingRow(seat, "cleardateTxt", art::kNote) {}
 
-TimerankPageUnitMc::TimerankPageUnitMc(Seat seat) : RankingRow(seat, "secondTxt", art::kStrong.in(art::kIndigo)) {
-  secondTxt.affix("", " 秒");
-}
+TimerankPageUnitMc::TimerankPageUnitMc(Seat seat) : RankingRow(seat, "secondTxt", art::kStrong.in(art::kIndigo)) {}
 
 }  // namespace solvane

@@ -100,7 +100,7 @@ void SettingTagWindow::exeConnect() {
 
 void SettingTagWindow::onCompleteGetList(int askedSort, int askedPage, const FormVars& reply) {
   const auto readTag = [](const FormVars& row) { return Tag{row.number("id").intOr(0), row.get("name")}; };
-  maxpage = reply.number("maxpage").clamped(1, kMostPages);
+  maxpage = pageCount(reply.number("maxpage"));
   cacheOf(askedSort).file(askedPage, readRows(reply, "id", 1, PER_PAGE_TAGLIST, readTag));
   tellRows();
 }

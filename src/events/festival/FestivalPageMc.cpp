@@ -89,9 +89,9 @@ void FestivalPageMc::tellPage(const FormVars& reply) {
   const int count = reply.number("count").clamped(0, PER_PAGE);
   for (int k = 0; k < count; ++k) units[k + 1].display(reply.row(k), page);
   emptyTxt.visible = count == 0;
-  maxpage = reply.number("maxpage").clamped(0, kMostPages);
-  page_mc.pageTxt.setText(page);
-  page_mc.maxpageTxt.setText(reply.get("maxpage"));
+  maxpage = pageCount(reply.number("maxpage"));
+  page_mc.tell(page, maxpage);
+  if (!reply.has("maxpage")) page_mc.maxpageTxt.setText("");
   tellPagingButtons();
 }
 

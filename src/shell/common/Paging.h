@@ -30,6 +30,8 @@ class PagedScreen : public Screen {
 
   /// The number of pages that `count` rows fill; at least 1.
   static int pagesFor(const Number& count, int perPage);
+  /// A page count as a server tells it. A list without rows still has its first page, so it is at least 1.
+  static int pageCount(const Number& told) { return told.clamped(1, kMostPages); }
 
  protected:
   /// Shows `page`, from the cache or by a request.

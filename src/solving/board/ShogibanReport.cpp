@@ -46,7 +46,11 @@ void ShogibanMc::sendReport(Request request, LateHandlers late) {
     visit == visit_ ? onReply(reply) : onLate(reply);
   };
   request.onError = [this, visit, onError = request.onError, onLate = late.onError](const FormVars& reply) {
-    if (reply.number("error") == ERROR_SESSION) return;
+    if (reply.number("error") == ERROR_SESSION) {
+      // Nothing more comes for this solve.
+      if (visit == visit_) root().collect_mc.waitForResult(false);
+      return;
+    }
     if (visit == visit_) return onError(reply);
     if (onLate) onLate(reply);
   };
@@ -133,7 +137,8 @@ void ShogibanMc::displayMsg(const FormVars& reply) {
   if (reply.number("second") == kNoTimeRank) notice.show(LevelUpMc::NoTimeRank);
   if (reply.number("lvup") == 1) {
     notice.show(LevelUpMc::LevelUp);
-    root().effect_mc.doLevelUp();
+    // The seal would cover the panel's controls.
+    if (!root().collect_mc.isInView()) root().effect_mc.doLevelUp();
   }
   if (isCelebrated(reply.number("clearrank")) || isCelebrated(reply.number("timerank"))) {
     root().effect_ranking_mc.play(art::PassingEffect::kStartFrame);

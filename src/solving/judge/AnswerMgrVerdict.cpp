@@ -191,6 +191,8 @@ void AnswerMgr::doCollectAfter() {
   root_.root_back_btn_mc.show(Solvane::NoBackButton);
   markAnswered();
 
+  // A solved board takes no more presses, on its squares or on its pieces.
+  removeAnswerListener();
   shogibanMc->removeAnswerListener();
   shogibanMc->sendAnswerInfo();
   root_.placeNewsBar(true);
@@ -213,6 +215,7 @@ void AnswerMgr::markAnswered() {
 void AnswerMgr::doCollectAfterForFestival() {
   root_.selection_mc.unDisplay();
   root_.effectCorrect();
+  removeAnswerListener();
   shogibanMc->removeAnswerListener();
   shogibanMc->sendFestivalAnswerInfo();
 }

@@ -24,9 +24,11 @@ constexpr Rect kNotice{16, 216, 408, 92};
 constexpr Rect kFirstStar{90, 310, 52, 48};
 constexpr Rect kComment{16, 362, 408, 66};
 constexpr Rect kRatingRow{16, 436, 408, 46};
+/// The ways off the panel. The way back to the list comes last, once the solve is reported. It stays on the panel,
+/// for below the panel lies the hand.
 constexpr Rect kLastRow{16, 490, 408, 44};
-/// Below the ad strip.
-constexpr Rect kBackToList{0, 638, 440, 50};
+constexpr int kLastRowButtons = 3;
+constexpr Rect lastRowButton(int index) { return kLastRow.column(index, kLastRowButtons, 8); }
 /// On stage, at the end of the title band, only while the panel is set aside.
 constexpr Rect kBringBack{-80, 88, 40, 44};
 
@@ -87,11 +89,11 @@ CollectMc::CollectMc(Seat seat)
       commentTxt(add<EntryField>({"commentTxt", kComment}, art::kBody, EntryField::Mode::Lines, art::drawEntry)),
       check_box_mc(add<CheckBoxMc>({"check_box_mc", kRatingRow.column(0, 2, 8)}, check, "ブックマークする")),
       btn_send_mc(add<BtnSendMc>({"btn_send_mc", kRatingRow.column(1, 2, 8)}, *this)),
-      twitter_mc(add<TwitterMc>({"twitter_mc", kLastRow.column(1, 2, 8)})),
-      btn_backlist_mc2(add<BtnBacklistMc2>({"btn_backlist_mc2", kBackToList})) {
+      twitter_mc(add<TwitterMc>({"twitter_mc", lastRowButton(1)})),
+      btn_backlist_mc2(add<BtnBacklistMc2>({"btn_backlist_mc2", lastRowButton(2)})) {
   x = kHiddenX;
   commentTxt.limit(kLongestWorkComment).hint("感想をどうぞ（省略できます）");
-  add<BtnWorkDetailMc>({"btn_work_detail_mc", kLastRow.column(0, 2, 8)}, *this);
+  add<BtnWorkDetailMc>({"btn_work_detail_mc", lastRowButton(0)}, *this);
   add<BtnCollectChangeMc>({"btn_collect_change_mc", kAside}, *this, drawAside);
   add<BtnCollectChangeMc>({"btn_collect_change_mc", kBringBack}, *this, drawBringBack);
 }

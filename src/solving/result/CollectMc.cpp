@@ -3,6 +3,7 @@
 #include "browse/list/WorklistMc.h"
 #include "shell/Solvane.h"
 #include "shell/common/Buttons.h"
+#include "shell/common/EffectMc.h"
 #include "shell/login/LoginMc.h"
 #include "solving/board/ShogibanMc.h"
 #include "solving/leave/ConfirmWorkBackMc.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kDelayMilliseconds = 1500;
 constexpr int kRatingsPerSecondWording = 10;
+constexpr auto kWaitingFigure = "集計中";
 
 }  // namespace
 
@@ -30,6 +32,7 @@ void CollectMc::display(int solvedWorkId, int row) {
   btn_send_mc.display();
   check = 0;
   twitter_mc.tweetStr = "(Solvane)" + solvedText();
+  waitForResult(true);
   stage().after(kDelayMilliseconds, [this, showing = showing_] {
     if (showing == showing_) timeOut();
   });
@@ -39,6 +42,7 @@ void CollectMc::timeOut() {
   root().confirm_work_back_mc.unDisplay();
   if (root().worklist_mc.displayFlg || root().workBackFlg) return;
   root().unDisplayWorkTitle();
+  root().effect_mc.end(EFFECT_LEVELUP);
   x = kShownX;
   displayChangeFlg = true;
 }
@@ -54,6 +58,13 @@ void CollectMc::unDisplay() {
   levelUpMc.removeListener();
   btn_backlist_mc2.visible = false;
   setEstimate(0);
+  waitForResult(false);
+}
+
+void CollectMc::waitForResult(bool waiting) {
+  for (TextField* figure : {&secondTxt, &clearRankTxt, &timeRankTxt, &experienceTxt}) {
+    figure->hint(waiting ? kWaitingFigure : "");
+  }
 }
 
 void CollectMc::onCollectChange() {

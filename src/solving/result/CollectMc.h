@@ -49,8 +49,12 @@ class CollectMc : public AppClip {
 
   /// Prepares the panel, which comes into view after a moment to enjoy the mate.
   void display(int solvedWorkId, int row);
+  /// Slides the panel in. The level-up seal over the board gives way to it, for the panel tells the level-up itself.
   void timeOut();
+  bool isInView() const { return x == kShownX; }
   void unDisplay();
+  /// While the answer report is out, the empty figures say that they are on their way.
+  void waitForResult(bool waiting);
   void onCollectChange();
 
   void setEstimate(int stars);
