@@ -1,6 +1,8 @@
 // The server program itself, over loopback, while other programs try to starve it: clients that ask for checks which
-// no search can decide, and connections that trickle in a byte every two seconds. The target: 99 of 100 ordinary list
-// and detail requests are answered within 100 ms, and the server stays under 512 MB.
+// no search can decide, connections that trickle in a byte every two seconds, and connections that send nothing and
+// are opened again as soon as they close, as a web page's hints to connect in advance open them. The target: 99 of 100
+// ordinary list and detail requests are answered within 100 ms, beside idle connections within 10 ms, and the server
+// stays under 512 MB.
 //
 // It runs the solvane-server beside it, or the program that SOLVANE_SERVER names.
 
@@ -42,6 +44,8 @@ using namespace std::chrono_literals;
 
 constexpr int kSearchers = 14;
 constexpr int kSlowConnections = 16;
+/// Twice as many as the server keeps open.
+constexpr int kIdleConnections = 256;
 constexpr int kRequests = 100;
 constexpr auto kTrickle = 2s;
 /// How long a player waits for a reply, and how many times before giving up on the server.
@@ -258,10 +262,51 @@ void besideSlowConnections(benchmark::State& state) {
   }
 }
 
+int connectTo(int port) {
+  const int connection = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  return connection;
+}
+
+/// Holds connections that send nothing, and opens another as soon as the server closes one. Counts them.
+void holdIdle(int port, const std::atomic<bool>& stopping, std::atomic<int>& reopened) {
+  constexpr int kLookMilliseconds = 10;
+  std::vector<pollfd> open(kIdleConnections);
+  for (pollfd& watched : open) watched = {connectTo(port), POLLIN, 0};
+  while (!stopping) {
+    if (poll(open.data(), open.size(), kLookMilliseconds) <= 0) continue;
+    for (pollfd& watched : open) {
+      if (watched.revents == 0) continue;
+      close(watched.fd);
+      watched = {connectTo(port), POLLIN, 0};
+      ++reopened;
+    }
+  }
+  for (const pollfd& watched : open) close(watched.fd);
+}
+
+void besideIdleConnections(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const ServerProcess server;
+    const Player reader = guestOf(server);
+    raiseEveryone(server);
+    std::atomic<int> reopened = 0;
+    {
+      const Pressure idle(1, [&](const std::atomic<bool>& stopping) { holdIdle(server.port(), stopping, reopened); });
+      std::this_thread::sleep_for(1s);
+      measureOrdinaryRequests(state, reader, 50ms);
+    }
+    state.counters["reopened"] = reopened.load();
+    state.counters["peak_MB"] = server.peakMegabytes();
+  }
+}
+
 void once(benchmark::internal::Benchmark* run) { run->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond); }
 
 BENCHMARK(besideUndecidableChecks)->Apply(once);
 BENCHMARK(besideSlowConnections)->Apply(once);
+BENCHMARK(besideIdleConnections)->Apply(once);
 
 }  // namespace
 }  // namespace solvane::server

@@ -1,131 +1,189 @@
 #include "http/HttpListener.h"
 
-#include <httplib.h>
-
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <string_view>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <future>
+#include <map>
 #include <system_error>
+#include <thread>
+#include <vector>
 
-#include "core/Rules.h"
-#include "http/BoundedServer.h"
+#include "http/Connection.h"
+#include "http/Reception.h"
 
 namespace solvane::server {
 namespace {
 
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
+
 constexpr const char* kLoopback = "127.0.0.1";
-/// The names by which a program or a browser on this machine reaches the port.
-constexpr std::array<std::string_view, 3> kLoopbackNames{kLoopback, "localhost", "[::1]"};
-constexpr std::string_view kWebScheme = "http://";
-/// Sent by a browser for a page that keeps its origin to itself, as the app's form page does, but also by a page of
-/// any site from a sandboxed frame. So it may only open pages, which another site cannot read.
-constexpr std::string_view kHiddenOrigin = "null";
-constexpr int kBadRequest = 400;
-constexpr int kForbidden = 403;
-constexpr const char* kRefusal = "このアドレスは、このコンピューターのアプリからしか使えません。\n";
-
-bool isTooLong(std::size_t bytes) { return bytes > rules::kMaxBodyBytes; }
-
-void send(const Server::Response& answer, httplib::Response& response) {
-  response.status = answer.status;
-  response.set_content(answer.body, answer.contentType);
-}
-
-bool sameLetters(std::string_view one, std::string_view other) {
-  const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
-  return std::ranges::equal(one, other, same);
-}
-
-bool isOwnAuthority(std::string_view authority, int port) {
-  const std::string portText = ":" + std::to_string(port);
-  if (!authority.ends_with(portText)) return false;
-  authority.remove_suffix(portText.size());
-  return std::ranges::any_of(kLoopbackNames,
-                             [authority](std::string_view name) { return sameLetters(name, authority); });
-}
-
-/// Every web page can reach loopback: under a name of its own site that it makes resolve here, or with a form that
-/// posts to this address. A request is served only when it is addressed to this port by a loopback name, and comes
-/// from no page but the server's own, or from none at all, as the app's do.
-bool isFromThisMachine(const httplib::Request& request, int port, const Server& server) {
-  if (!isOwnAuthority(request.get_header_value("Host"), port)) return false;
-  if (!request.has_header("Origin")) return true;
-  const std::string origin = request.get_header_value("Origin");
-  if (origin == kHiddenOrigin) return server.servesPage(request.target);
-  return origin.starts_with(kWebScheme) && isOwnAuthority(std::string_view(origin).substr(kWebScheme.size()), port);
-}
-
-void admitOnlyThisMachine(httplib::Server& http, int port, const Server& server) {
-  http.set_pre_routing_handler([port, &server](const httplib::Request& request, httplib::Response& response) {
-    if (isFromThisMachine(request, port, server)) return httplib::Server::HandlerResponse::Unhandled;
-    response.status = kForbidden;
-    response.set_content(kRefusal, "text/plain; charset=utf-8");
-    return httplib::Server::HandlerResponse::Handled;
-  });
-}
-
-void route(httplib::Server& http, Server& server) {
-  http.Get(".*", [&server](const httplib::Request& request, httplib::Response& response) {
-    send(server.handle("GET", request.target, ""), response);
-  });
-  // Read by hand, because the library would refuse a form of more than 8 KiB, and read a longer body to its end.
-  http.Post(".*", [&server](const httplib::Request& request, httplib::Response& response,
-                            const httplib::ContentReader& read) {
-    // Of a body that is too long, enough is kept for the server to refuse it as it does any malformed request.
-    std::string body;
-    const auto append = [&body](const char* data, std::size_t size) {
-      body.append(data, size);
-      return !isTooLong(body.size());
-    };
-    if (isTooLong(request.get_header_value<std::uint64_t>("Content-Length"))) {
-      body.assign(rules::kMaxBodyBytes + 1, '&');
-    } else if (request.is_multipart_form_data() || (!read(append) && !isTooLong(body.size()))) {
-      response.status = kBadRequest;
-      return;
-    }
-    send(server.handle("POST", request.target, body), response);
-  });
-}
-
-void configure(httplib::Server& http) {
-  // The library's own choice, SO_REUSEPORT, would let two servers share a port unnoticed.
-  http.set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
-  http.set_tcp_nodelay(true);
-}
+/// Requests answered at once. Far more than the app sends at once, so that a few long searches leave room for the
+/// rest.
+constexpr int kWorkers = 32;
+/// How often the deadlines of connections are looked at.
+constexpr auto kSweepPeriod = std::chrono::milliseconds(100);
 
 }  // namespace
 
+/// One thread accepts every connection, reads and writes them, and hands each request that has arrived whole to a
+/// pool of workers.
+class HttpListener::Loop {
+ public:
+  Loop(Server& server, int port, Options options) : server_(server), options_(std::move(options)), workers_(kWorkers) {
+    listen(port);
+    host_.clock = options_.clock;
+    host_.requestTime = options_.requestTime;
+    host_.answer = [this](Arrival request, ConnectionHost::Reply reply) {
+      answer(std::move(request), std::move(reply));
+    };
+    host_.forget = [this](const Connection& connection) { forget(connection); };
+    accept();
+    sweep();
+    thread_ = std::thread([this] { context_.run(); });
+  }
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+  ~Loop() { stop(); }
+
+  int port() const { return port_; }
+
+ private:
+  void listen(int port) {
+    const tcp::endpoint address(asio::ip::make_address_v4(kLoopback), static_cast<unsigned short>(port));
+    error_code failure;
+    acceptor_.open(address.protocol(), failure);
+    // Lets a restarted server take its port at once. Unlike SO_REUSEPORT, it lets no two servers share it.
+    if (!failure) acceptor_.set_option(tcp::acceptor::reuse_address(true), failure);
+    if (!failure) acceptor_.bind(address, failure);
+    if (!failure) acceptor_.listen(asio::socket_base::max_listen_connections, failure);
+    if (failure) {
+      throw std::system_error(failure.value(), std::generic_category(),
+                              "cannot listen on port " + std::to_string(port));
+    }
+    port_ = acceptor_.local_endpoint().port();
+  }
+
+  void accept() {
+    acceptor_.async_accept([this](error_code failure, tcp::socket socket) {
+      if (failure == asio::error::operation_aborted) return;
+      // As when the process has no file handle left: the next sweep tries again, rather than this one at once.
+      if (failure) {
+        acceptPaused_ = true;
+        return;
+      }
+      admit(std::move(socket));
+      accept();
+    });
+  }
+
+  void admit(tcp::socket socket) {
+    // When every connection has its request, the new one waits no more than they do.
+    if (connections_.size() >= static_cast<std::size_t>(options_.connections) && !closeLongestWaiting()) return;
+    error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);
+    const auto connection = std::make_shared<Connection>(std::move(socket), host_, nextSerial_++);
+    connections_.emplace(connection->serial(), connection);
+    connection->start();
+  }
+
+  bool closeLongestWaiting() {
+    const auto oldest =
+        std::ranges::find_if(connections_, [](const auto& open) { return open.second->waitsOnClient(); });
+    if (oldest == connections_.end()) return false;
+    const std::shared_ptr<Connection> connection = oldest->second;
+    connection->close();
+    return true;
+  }
+
+  void answer(Arrival request, ConnectionHost::Reply reply) {
+    asio::post(workers_, [this, request = std::move(request), reply = std::move(reply)] {
+      Server::Response answer = receive(server_, port_, request);
+      asio::post(context_, [reply, answer = std::move(answer)]() mutable { reply(std::move(answer)); });
+    });
+  }
+
+  void forget(const Connection& connection) {
+    connections_.erase(connection.serial());
+    if (host_.stopping && connections_.empty()) sweeper_.cancel();
+  }
+
+  void sweep() {
+    sweeper_.expires_after(kSweepPeriod);
+    sweeper_.async_wait([this](error_code failure) {
+      if (failure) return;
+      expireOverdue();
+      if (acceptPaused_ && !host_.stopping) {
+        acceptPaused_ = false;
+        accept();
+      }
+      if (!host_.stopping || !connections_.empty()) sweep();
+    });
+  }
+
+  void expireOverdue() {
+    if (connections_.empty()) return;
+    const auto now = options_.clock();
+    std::vector<std::shared_ptr<Connection>> overdue;
+    for (const auto& [serial, connection] : connections_) {
+      if (connection->deadline() <= now) overdue.push_back(connection);
+    }
+    for (const auto& connection : overdue) connection->expire();
+  }
+
+  /// Stops accepting and drops the connections that wait on their clients; the others end once they have sent
+  /// their replies.
+  void stop() {
+    std::promise<void> stopped;
+    asio::post(context_, [this, &stopped] {
+      error_code ignored;
+      acceptor_.close(ignored);
+      host_.stopping = true;
+      std::vector<std::shared_ptr<Connection>> waiting;
+      for (const auto& [serial, connection] : connections_) {
+        if (connection->waitsOnClient()) waiting.push_back(connection);
+      }
+      for (const auto& connection : waiting) connection->close();
+      if (connections_.empty()) sweeper_.cancel();
+      stopped.set_value();
+    });
+    stopped.get_future().wait();
+    // Once the workers have done, nothing more can come to the loop, which then runs out of work.
+    workers_.join();
+    idle_.reset();
+    thread_.join();
+  }
+
+  Server& server_;
+  Options options_;
+  asio::io_context context_;
+  asio::executor_work_guard<asio::io_context::executor_type> idle_ = asio::make_work_guard(context_);
+  tcp::acceptor acceptor_{context_};
+  asio::steady_timer sweeper_{context_};
+  asio::thread_pool workers_;
+  ConnectionHost host_;
+  /// In the order of accepting.
+  std::map<std::uint64_t, std::shared_ptr<Connection>> connections_;
+  std::uint64_t nextSerial_ = 0;
+  bool acceptPaused_ = false;
+  int port_ = 0;
+  std::thread thread_;
+};
+
 HttpListener::HttpListener(Server& server, int port) : HttpListener(server, port, Options()) {}
 
-HttpListener::HttpListener(Server& server, int port, Options options) : port_(port) {
-  auto http = std::make_unique<BoundedServer>(std::move(options));
-  configure(*http);
-  route(*http, server);
+HttpListener::HttpListener(Server& server, int port, Options options)
+    : loop_(std::make_unique<Loop>(server, port, std::move(options))) {}
 
-  if (port == 0) port_ = http->bind_to_any_port(kLoopback);
-  if (port == 0 ? port_ < 0 : !http->bind_to_port(kLoopback, port)) {
-    const int reason = errno;
-    throw std::system_error(reason, std::generic_category(), "cannot listen on port " + std::to_string(port));
-  }
-  admitOnlyThisMachine(*http, port_, server);
-  http->letManyWait();
-  http_ = std::move(http);
-  thread_ = std::thread([this] { http_->listen_after_bind(); });
-  // Until it runs, the library would ignore a request to stop.
-  while (!http_->is_running()) std::this_thread::yield();
-}
-
-HttpListener::~HttpListener() {
-  http_->stop();
-  thread_.join();
-}
+HttpListener::~HttpListener() = default;
 
 std::string HttpListener::baseAddress() const {
-  return std::string("http://") + kLoopback + ":" + std::to_string(port_) + std::string(Server::kBasePath);
+  return std::string("http://") + kLoopback + ":" + std::to_string(loop_->port()) + std::string(Server::kBasePath);
 }
 
 }  // namespace solvane::server

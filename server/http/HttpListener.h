@@ -4,24 +4,22 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/Server.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace solvane::server {
 
-/// Carries HTTP requests from a loopback port to a `Server`, on threads of its own, for as long as it lives.
+/// Carries HTTP requests from a loopback port to a `Server`, on threads of its own, for as long as it lives. One
+/// thread waits on every connection; a request goes to a worker only once it has arrived whole.
 class HttpListener {
  public:
   struct Options {
     /// What the time of a request is measured by.
     std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
-    /// A request that has not arrived whole by then is dropped, so that a slow one holds a thread no longer.
+    /// A request that has not arrived whole this long after its connection was accepted is dropped.
     std::chrono::milliseconds requestTime = std::chrono::seconds(2);
+    /// Open at most at once. A new connection beyond them closes the one that has waited longest for its request.
+    int connections = 128;
   };
 
   /// Port 0 picks a free one. Throws when the port cannot be had.
@@ -33,9 +31,8 @@ class HttpListener {
   std::string baseAddress() const;
 
  private:
-  std::unique_ptr<httplib::Server> http_;
-  int port_;
-  std::thread thread_;
+  class Loop;
+  std::unique_ptr<Loop> loop_;
 };
 
 }  // namespace solvane::server

@@ -43,11 +43,20 @@ class RawClient {
     }
     const timeval guard{kGuardSeconds, 0};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &guard, sizeof guard);
   }
   RawClient(const RawClient&) = delete;
   ~RawClient() { close(socket_); }
 
-  void send(std::string_view text) const { ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL); }
+  /// Whether it all went out.
+  bool send(std::string_view text) const {
+    while (!text.empty()) {
+      const ssize_t sent = ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return false;
+      text.remove_prefix(sent);
+    }
+    return true;
+  }
 
   /// All that the server sends until it closes the connection; nothing when the guard runs out first.
   std::optional<std::string> replyUntilClosed() const {
@@ -92,6 +101,20 @@ class HandClock {
 
 HttpListener::Options timedBy(HandClock& clock) {
   return {.clock = [&clock] { return clock(); }, .requestTime = 2s};
+}
+
+/// A page of the server's, asked for as the app does, on a connection of its own.
+std::optional<int> pageStatus(const HttpListener& listener, TestServer& server) {
+  httplib::Client client("127.0.0.1", portOf(listener));
+  client.set_read_timeout(kGuardSeconds);
+  const auto page = client.Get("/vlm/rewards/getQuorrelPage/?session_key=" + server.guest().key);
+  return page ? std::optional(page->status) : std::nullopt;
+}
+
+std::vector<std::unique_ptr<RawClient>> idleConnections(const HttpListener& listener, int count) {
+  std::vector<std::unique_ptr<RawClient>> idle;
+  for (int i = 0; i < count; ++i) idle.push_back(std::make_unique<RawClient>(listener));
+  return idle;
 }
 
 TEST(HttpListener, CarriesLongFormsDoubleSlashesAndQueries) {
@@ -200,6 +223,66 @@ TEST(HttpListener, AnswersPagesBesideSlowConnections) {
   const auto page = client.Get("/vlm/rewards/getQuorrelPage/?session_key=" + server.guest().key);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->status, 200);
+}
+
+// Connections that send nothing, as a web page's hints to connect in advance open them.
+TEST(HttpListener, AnswersBesideIdleConnectionsAndDropsThemByTheirDeadline) {
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, timedBy(clock));
+  const auto idle = idleConnections(listener, 64);
+  // Answered although the clock has not moved, so while every idle connection is still open.
+  EXPECT_EQ(pageStatus(listener, server), 200);
+  // Each was accepted before that request was, and its deadline ran from then.
+  clock.advance(2s);
+  for (const auto& connection : idle)
+    EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
+}
+
+TEST(HttpListener, ClosesTheConnectionThatHasWaitedLongestWhenFull) {
+  TestServer server;
+  HandClock clock;
+  HttpListener::Options options = timedBy(clock);
+  options.connections = 3;
+  const HttpListener listener(server.server(), 0, options);
+  const auto idle = idleConnections(listener, 3);
+  EXPECT_EQ(pageStatus(listener, server), 200);
+  EXPECT_THAT(idle[0]->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
+  // The next in age is still open, and is answered once its request arrives.
+  idle[1]->send(headFor(listener) + "Content-Length: 0\r\n\r\n");
+  EXPECT_THAT(idle[1]->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+}
+
+// The client sends all of its request before it reads, as a simple one does. Were the connection closed while input
+// is still unread, the system would reset it: the client's sending would fail, and many a client then reads nothing.
+TEST(HttpListener, SendsARefusalBeforeItCloses) {
+  TestServer server;
+  // More than the system holds in its buffers on the way.
+  const std::string body = "session_key=1&pad=" + std::string(8 * 1024 * 1024, 'x');
+  const std::string rest =
+      "Content-Type: " + std::string(kForm) + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+  struct Case {
+    std::string name;
+    bool late;
+    testing::Matcher<std::string> reply;
+  };
+  const Case cases[] = {
+      {"too long", false, testing::EndsWith("\r\n\r\nerror=2")},
+      {"too late", true, testing::StartsWith("HTTP/1.1 408")},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    HandClock clock;
+    const HttpListener listener(server.server(), 0, timedBy(clock));
+    const RawClient client(listener);
+    EXPECT_TRUE(client.send(headFor(listener)));
+    if (test.late) {
+      clock.awaitFirstLook();
+      clock.advance(2s);
+    }
+    EXPECT_TRUE(client.send(rest));
+    EXPECT_THAT(client.replyUntilClosed(), testing::Optional(test.reply));
+  }
 }
 
 TEST(HttpListener, SaysSoWhenItsPortIsTaken) {

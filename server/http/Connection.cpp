@@ -1,0 +1,130 @@
+#include "http/Connection.h"
+
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+
+#include "core/Rules.h"
+
+namespace solvane::server {
+namespace {
+
+namespace http = boost::beast::http;
+using boost::asio::ip::tcp;
+using boost::system::error_code;
+
+/// Of the request line and the headers; the app sends a few hundred bytes.
+constexpr std::uint32_t kMaxHeadBytes = 64 * 1024;
+/// How long a reply may wait for the client to take it.
+constexpr auto kWriteTime = std::chrono::seconds(5);
+/// How long the client may go on sending after its reply, before it closes.
+constexpr auto kLingerTime = std::chrono::seconds(2);
+/// Of what a client still sends then, read at a time and thrown away.
+constexpr std::size_t kDrainBytes = 64 * 1024;
+constexpr unsigned kHttp11 = 11;
+constexpr int kBadRequest = 400;
+constexpr int kRequestTimeout = 408;
+
+/// A request that the parser has refused, rather than a connection that failed or closed.
+bool isMalformed(error_code failure) {
+  return failure.category() == make_error_code(http::error::bad_target).category() &&
+         failure != http::error::end_of_stream && failure != http::error::partial_message;
+}
+
+}  // namespace
+
+Connection::Connection(tcp::socket socket, ConnectionHost& host, std::uint64_t serial)
+    : socket_(std::move(socket)), host_(host), serial_(serial), deadline_(host.clock() + host.requestTime) {
+  parser_.header_limit(kMaxHeadBytes);
+  parser_.body_limit(rules::kMaxBodyBytes);
+}
+
+void Connection::start() {
+  http::async_read(socket_, buffer_, parser_,
+                   [self = shared_from_this()](error_code failure, std::size_t) { self->onRead(failure); });
+}
+
+void Connection::onRead(error_code failure) {
+  if (stage_ != Stage::reading) return;
+  const bool arrived = !failure || failure == http::error::body_limit;
+  // The sweep of deadlines may not have come by yet.
+  if (arrived && host_.clock() >= deadline_) expired_ = true;
+  if (arrived && !expired_) {
+    stage_ = Stage::answering;
+    deadline_ = Clock::time_point::max();
+    host_.answer(arrival(failure == http::error::body_limit),
+                 [self = shared_from_this()](Server::Response answer) { self->send(std::move(answer)); });
+  } else if (expired_ && (parser_.got_some() || buffer_.size() > 0)) {
+    send({.status = kRequestTimeout});
+  } else if (isMalformed(failure)) {
+    send({.status = kBadRequest});
+  } else {
+    close();
+  }
+}
+
+Arrival Connection::arrival(bool bodyTooLong) {
+  auto& request = parser_.get();
+  Arrival made{.method = std::string(request.method_string()),
+               .target = std::string(request.target()),
+               .host = std::string(request[http::field::host]),
+               .contentType = std::string(request[http::field::content_type]),
+               .bodyTooLong = bodyTooLong};
+  if (const auto origin = request.find(http::field::origin); origin != request.end()) {
+    made.origin = std::string(origin->value());
+  }
+  if (!bodyTooLong) made.body = std::move(request.body());
+  return made;
+}
+
+void Connection::expire() {
+  if (stage_ != Stage::reading) return close();
+  // The read ends at once, and tells the rest.
+  expired_ = true;
+  error_code ignored;
+  socket_.cancel(ignored);
+}
+
+void Connection::send(Server::Response answer) {
+  if (stage_ == Stage::closed) return;
+  stage_ = Stage::writing;
+  deadline_ = host_.clock() + kWriteTime;
+  response_ = {static_cast<http::status>(answer.status), kHttp11};
+  if (!answer.contentType.empty()) response_.set(http::field::content_type, answer.contentType);
+  response_.keep_alive(false);
+  response_.body() = std::move(answer.body);
+  response_.prepare_payload();
+  http::async_write(socket_, response_, [self = shared_from_this()](error_code failure, std::size_t) {
+    if (failure) return self->close();
+    self->linger();
+  });
+}
+
+// Closing while the client still sends would reset the connection, and the client could lose the reply. So the
+// server says it has done, and reads on until the client closes too.
+void Connection::linger() {
+  error_code ignored;
+  socket_.shutdown(tcp::socket::shutdown_send, ignored);
+  if (host_.stopping) return close();
+  stage_ = Stage::lingering;
+  deadline_ = host_.clock() + kLingerTime;
+  buffer_.clear();
+  drain();
+}
+
+void Connection::drain() {
+  socket_.async_read_some(buffer_.prepare(kDrainBytes), [self = shared_from_this()](error_code failure, std::size_t) {
+    if (failure) return self->close();
+    self->drain();
+  });
+}
+
+void Connection::close() {
+  if (stage_ == Stage::closed) return;
+  stage_ = Stage::closed;
+  error_code ignored;
+  socket_.close(ignored);
+  host_.forget(*this);
+}
+
+}  // namespace solvane::server

@@ -1,0 +1,62 @@
+#include "http/Reception.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
+
+#include "core/Rules.h"
+
+namespace solvane::server {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+/// The names by which a program or a browser on this machine reaches the port.
+constexpr std::array<std::string_view, 3> kLoopbackNames{kLoopback, "localhost", "[::1]"};
+constexpr std::string_view kWebScheme = "http://";
+/// Sent by a browser for a page that keeps its origin to itself, as the app's form page does, but also by a page of
+/// any site from a sandboxed frame. So it may only open pages, which another site cannot read.
+constexpr std::string_view kHiddenOrigin = "null";
+constexpr std::string_view kMultipart = "multipart/form-data";
+constexpr int kBadRequest = 400;
+constexpr int kForbidden = 403;
+constexpr int kMethodNotAllowed = 405;
+constexpr const char* kRefusal = "このアドレスは、このコンピューターのアプリからしか使えません。\n";
+
+bool sameLetters(std::string_view one, std::string_view other) {
+  const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  return std::ranges::equal(one, other, same);
+}
+
+bool isOwnAuthority(std::string_view authority, int port) {
+  const std::string portText = ":" + std::to_string(port);
+  if (!authority.ends_with(portText)) return false;
+  authority.remove_suffix(portText.size());
+  return std::ranges::any_of(kLoopbackNames,
+                             [authority](std::string_view name) { return sameLetters(name, authority); });
+}
+
+/// Every web page can reach loopback: under a name of its own site that it makes resolve here, or with a form that
+/// posts to this address. A request is served only when it is addressed to this port by a loopback name, and comes
+/// from no page but the server's own, or from none at all, as the app's do.
+bool isFromThisMachine(const Arrival& request, int port, const Server& server) {
+  if (!isOwnAuthority(request.host, port)) return false;
+  if (!request.origin) return true;
+  const std::string_view origin = *request.origin;
+  if (origin == kHiddenOrigin) return server.servesPage(request.target);
+  return origin.starts_with(kWebScheme) && isOwnAuthority(origin.substr(kWebScheme.size()), port);
+}
+
+}  // namespace
+
+Server::Response receive(Server& server, int port, const Arrival& request) {
+  if (!isFromThisMachine(request, port, server)) return {kForbidden, "text/plain; charset=utf-8", kRefusal};
+  if (request.method == "GET") return server.handle("GET", request.target, "");
+  if (request.method != "POST") return {.status = kMethodNotAllowed};
+  // Of a body that is too long, enough is made up for the server to refuse it as it does any malformed request.
+  if (request.bodyTooLong) return server.handle("POST", request.target, std::string(rules::kMaxBodyBytes + 1, '&'));
+  if (request.contentType.starts_with(kMultipart)) return {.status = kBadRequest};
+  return server.handle("POST", request.target, request.body);
+}
+
+}  // namespace solvane::server

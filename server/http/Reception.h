@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/Server.h"
+
+namespace solvane::server {
+
+/// A request that has arrived whole, or whose body was refused unread for its length.
+struct Arrival {
+  std::string method;
+  std::string target;
+  std::string host;
+  std::optional<std::string> origin;
+  std::string contentType;
+  std::string body;
+  bool bodyTooLong = false;
+};
+
+/// Has the server answer a request of this machine's app or pages, and refuses any other.
+Server::Response receive(Server& server, int port, const Arrival& request);
+
+}  // namespace solvane::server
