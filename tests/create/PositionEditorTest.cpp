@@ -1,5 +1,9 @@
 #include "CreateScreenTest.h"
 #include "create/CreateMc.h"
+#include "create/editor/CreatePieces.h"
+#include "create/editor/KomaRollMc.h"
+#include "harness/BoardLabels.h"
+#include "stage/Picture.h"
 
 namespace solvane {
 namespace {
@@ -33,6 +37,9 @@ class PositionEditorTest : public CreateScreenTest {
 TEST_F(PositionEditorTest, ComposesANewCreationUnderTheNextId) {
   startNew();
   shot("create-editor-new");
+  EXPECT_EQ(rankLabelFaults(driver().find("create_mc.shogiban_design_mc"),
+                            driver().find("create_mc").toStage().map(kEditorLayout.squares())),
+            "");
   move(1, editorSquare(5, 3));
   choose(1, 0);
   move(35, editorSquare(8, 7));

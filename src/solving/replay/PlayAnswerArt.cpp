@@ -29,7 +29,7 @@ void drawReplay(Picture& picture, Rect) {
 }
 
 void drawReplayBoard(Picture& picture, Rect, int design) {
-  art::drawBoard(picture, kReplayLayout.squares(), design, art::BoardLabels::Edge);
+  art::drawBoard(picture, kReplayLayout.squares(), design);
   art::drawHandTray(picture, kReplayLayout.handRow(false), design);
 }
 
