@@ -130,6 +130,29 @@ TEST_F(WrongMoveTest, ArrowCodesArePlacedTurnedAndStretched) {
   }
 }
 
+TEST_F(WrongMoveTest, TheInterposedReplyIsDrawnAsTheDefendersInEitherDesign) {
+  // ▲2三金 is answered by a lance dropped on 3二: the mark shows a defender's lance there.
+  open(wrongLine("05230", "22310@32224"));
+  play("05230");
+  frames(30);
+  const Clip& reply = root().arrow_mc[2].koma_mc;
+  EXPECT_EQ(reply.currentFrame(), 22);
+  EXPECT_EQ(reply.currentFrame(), root().kma[19].currentFrame()) << "as the defender's lance on 1一 is drawn";
+
+  press("icon_setting_mc");
+  press("btn_design_mc");
+  press("icon_setting_mc");
+  frames(1);
+  EXPECT_EQ(reply.currentFrame(), 62);
+  EXPECT_EQ(reply.currentFrame(), root().kma[19].currentFrame());
+  shot("explanation-design-2");
+
+  press("un_collect_des_mc.BtnRetryMc");
+  play("05230");
+  frames(30);
+  EXPECT_EQ(reply.currentFrame(), 62);
+}
+
 TEST_F(WrongMoveTest, WithTheLightALaterMistakeCanBeTakenBack) {
   FormVars work = wrongLine("44331_21330_05320", "22320", "▲3二金は△同玉と取られて詰みません。");
   work.set("ab1", 2);

@@ -2,6 +2,7 @@
 #include "solving/board/KomaAllMc.h"
 #include "solving/board/MovableSignMc.h"
 #include "solving/board/ShogibanMc.h"
+#include "solving/prompts/KomaArrowMc.h"
 #include "solving/prompts/NariAlertMc.h"
 
 namespace solvane {
@@ -40,6 +41,7 @@ void ShogibanMc::tellDesign() {
   if (shogiban_design_mc.currentFrame() == root().configDesignCode) return;
   shogiban_design_mc.show(root().configDesignCode);
   for (KomaAllMc& piece : root().kma) piece.doN();
+  for (KomaArrowMc& arrow : root().arrow_mc) arrow.doN();
 }
 
 bool ShogibanMc::stepDelay(int& counter, int frames) const {
