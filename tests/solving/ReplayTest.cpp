@@ -78,6 +78,19 @@ TEST_F(Replay, TheNamesOfTheRanksStandClearOfTheBoardAndItsPieces) {
   }
 }
 
+TEST_F(Replay, TheSettingsChangeTheDesignOfTheBoardAndAllItsPiecesAtOnce) {
+  open(1);
+  press("icon_setting_mc");
+  press("btn_design_mc");
+  press("icon_setting_mc");
+  EXPECT_EQ(part("shogiban_mc").currentFrame(), 2);
+  EXPECT_EQ(part("ks39").currentFrame(), 68);
+  use("play_next");
+  EXPECT_EQ(part("shogiban_mc").currentFrame(), 2);
+  EXPECT_EQ(part("ks37").currentFrame(), 57);
+  shot("replay-design-2");
+}
+
 TEST_F(Replay, AHeaderMenuCoversItsStepButtons) {
   open(1);
   press("icon_answer_mc");

@@ -3,6 +3,7 @@
 #include "art/Panels.h"
 #include "art/Pieces.h"
 #include "create/editor/ShogibanCreateMc.h"
+#include "shell/Solvane.h"
 #include "shell/SolvaneUtil.h"
 
 namespace solvane {
@@ -26,6 +27,8 @@ void drawRow(Picture& picture, Rect row, int face, const char* label) {
   art::drawPiece(picture, Rect::around(row.center() - Point{0, 6}, 39, 39), face);
   picture.text(label, {row.x, row.bottom() - 16, row.w, 15}, art::kCaption.sized(11).centered());
 }
+
+int cornerOf(int frame) { return frame > KomaRollMc::LowerLeft ? frame - KomaRollMc::kSecondDesignFrames : frame; }
 
 void drawRows(Picture& picture, Rect box, int kind, bool secondDesign) {
   art::drawPanel(picture, box);
@@ -55,7 +58,7 @@ KomaRollMc::KomaRollMc(Seat seat, ShogibanCreateMc& board)
                               })),
       board_(board) {
   moveTo(kOrigin);
-  onEnter([this](int frame) { placeRows(frame > LowerLeft ? frame - kSecondDesignFrames : frame); });
+  onEnter([this](int frame) { placeRows(cornerOf(frame)); });
 }
 
 void KomaRollMc::placeRows(int frame) {
@@ -63,6 +66,14 @@ void KomaRollMc::placeRows(int frame) {
   const bool pieceAbove = frame == UpperRight || frame == UpperLeft;
   koma_roll_select_mc.moveTo({pieceOnRight ? kLeftX : kRightX, pieceAbove ? kLowerBandTop : kUpperBandTop});
   koma_roll_select_mc.redraw();
+}
+
+void KomaRollMc::showIn(Frame corner) {
+  show(corner + (rootOf(*this).configDesignCode == 2 ? kSecondDesignFrames : 0));
+}
+
+void KomaRollMc::followDesign() {
+  if (currentFrame() != Hidden) showIn(static_cast<Frame>(cornerOf(currentFrame())));
 }
 
 void KomaRollMc::addListener() {

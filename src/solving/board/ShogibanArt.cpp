@@ -1,6 +1,7 @@
 #include "art/Boards.h"
 #include "art/Panels.h"
 #include "shell/Solvane.h"
+#include "shell/board/BoardDesign.h"
 #include "solving/board/MovableSignMc.h"
 #include "solving/board/ShogibanMc.h"
 #include "solving/board/SolvingLayout.h"
@@ -23,7 +24,7 @@ void drawDesign(Picture& picture, Rect, int design) {
 }  // namespace
 
 ShogibanMc::ShogibanMc(Seat seat)
-    : AppClip(seat), shogiban_design_mc(add({"shogiban_design_mc", box()}, drawDesign)), answerMgr(root()) {
+    : AppClip(seat), shogiban_design_mc(add<BoardArt>({"shogiban_design_mc", box()}, drawDesign)), answerMgr(root()) {
   y = kOriginY;
   addSigns();
 }

@@ -2,7 +2,6 @@
 #include "solving/board/KomaAllMc.h"
 #include "solving/board/MovableSignMc.h"
 #include "solving/board/ShogibanMc.h"
-#include "solving/prompts/KomaArrowMc.h"
 #include "solving/prompts/NariAlertMc.h"
 
 namespace solvane {
@@ -29,19 +28,10 @@ void ShogibanMc::removeAnswerListener() {
 }
 
 void ShogibanMc::doNormal() {
-  tellDesign();
   answerMgr.doTimer();
   doCollectCounter();
   doUncollectCounter();
   doGyokukataCounter();
-}
-
-void ShogibanMc::tellDesign() {
-  // The settings open over the board. Without this, only the pieces that move would change their design.
-  if (shogiban_design_mc.currentFrame() == root().configDesignCode) return;
-  shogiban_design_mc.show(root().configDesignCode);
-  for (KomaAllMc& piece : root().kma) piece.doN();
-  for (KomaArrowMc& arrow : root().arrow_mc) arrow.doN();
 }
 
 bool ShogibanMc::stepDelay(int& counter, int frames) const {

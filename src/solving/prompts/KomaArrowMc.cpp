@@ -132,7 +132,7 @@ void KomaArrowMc::setPosition(std::string_view code) {
 
   if (arrow->style == ARROW_CODE_AI) {
     pieceFrame_ = static_cast<int>(10 * arrow->end.x + arrow->end.y);
-    doN();
+    followDesign();
   } else {
     const Point way = arrow->end - arrow->start;
     rotation = degreesOf(*arrow);
@@ -140,7 +140,7 @@ void KomaArrowMc::setPosition(std::string_view code) {
   }
 }
 
-void KomaArrowMc::doN() {
+void KomaArrowMc::followDesign() {
   if (pieceFrame_ != 0) koma_mc.show(SolvaneUtil::getKomaFrameInDesign(pieceFrame_, root().configDesignCode));
 }
 

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
-#include "shell/common/Screen.h"
+#include "shell/board/BoardDesign.h"
 
 namespace solvane {
 
 class KomaAllMc;
 
 /// One mark of a wrong line's explanation. Its origin is its tail, and unturned it points toward rank 1.
-class KomaArrowMc : public AppClip {
+class KomaArrowMc : public AppClip, public FollowsDesign {
  public:
   static constexpr int kPlainFrame = 1;
   static constexpr double arrowHeight = 66.5;
@@ -24,7 +24,7 @@ class KomaArrowMc : public AppClip {
   /// piece, the end's two digits are the frame of that piece in the first design.
   void setPosition(std::string_view code);
   /// Shows the interposed piece in the design that is set, as the pieces of the board are.
-  void doN();
+  void followDesign() override;
 
  private:
   int pieceFrame_ = 0;
