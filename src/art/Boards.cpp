@@ -11,9 +11,8 @@ namespace {
 
 constexpr int kSide = 9;
 constexpr std::array<std::string_view, kSide> kRankNames{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-/// The share of a square's width, at its right, that lies beyond the widest piece.
-constexpr double kEdgeStrip = 0.095;
-constexpr double kEdgeLabelSize = 7;
+/// Between the frame and a label.
+constexpr double kLabelGap = 2;
 
 struct Surface {
   Paint ground;
@@ -55,36 +54,32 @@ void drawGrid(Picture& picture, const Grid& grid, const Surface& surface) {
   }
 }
 
-void drawLabels(Picture& picture, const Grid& grid, const Surface& surface, BoardLabels labels) {
+/// Both kinds of label in one style, so that the names of the ranks read as easily as the numbers of the files.
+void drawLabels(Picture& picture, const Grid& grid) {
   const double size = std::clamp(grid.dx() / 4, 9.0, 12.0);
   const TextStyle style = kCaption.sized(size).centered();
   for (int file = 1; file <= grid.files; ++file) {
     const Point corner = grid.crossing(file, 0);
-    picture.text(std::to_string(file), {corner.x, corner.y - size - 2, grid.dx(), size + 1}, style);
+    picture.text(std::to_string(file), {corner.x, corner.y - size - kLabelGap, grid.dx(), size + 1}, style);
   }
   for (int rank = 1; rank <= grid.ranks; ++rank) {
     const Point corner = grid.crossing(0, rank - 1);
-    if (labels == BoardLabels::Beside) {
-      picture.text(kRankNames[rank - 1], {corner.x + 2, corner.y, size + 3, grid.dy()}, style);
-    } else {
-      const Rect strip{corner.x - kEdgeStrip * grid.dx(), corner.y, kEdgeLabelSize, grid.dy()};
-      picture.text(kRankNames[rank - 1], strip, style.sized(kEdgeLabelSize).in(surface.grid));
-    }
+    picture.text(kRankNames[rank - 1], {corner.x + kLabelGap, corner.y, kLabelRoom - kLabelGap, grid.dy()}, style);
   }
 }
 
 }  // namespace
 
-void drawBoard(Picture& picture, Rect squares, int design, BoardLabels labels) {
+void drawBoard(Picture& picture, Rect squares, int design) {
   const Grid grid{squares, kSide, kSide};
   drawGrid(picture, grid, surfaceOf(design));
-  if (labels != BoardLabels::None) drawLabels(picture, grid, surfaceOf(design), labels);
+  drawLabels(picture, grid);
 }
 
 void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design) {
   const Grid grid{squares, std::clamp(files, 1, kSide), std::clamp(ranks, 1, kSide)};
   drawGrid(picture, grid, surfaceOf(design));
-  drawLabels(picture, grid, surfaceOf(design), BoardLabels::Beside);
+  drawLabels(picture, grid);
 }
 
 void drawHandTray(Picture& picture, Rect box, int design, std::string_view label) {

@@ -10,12 +10,11 @@ class Picture;
 
 namespace solvane::art {
 
-/// Files go above the board. Ranks go to its right, or, where there is no room beside it, into the strip along its
-/// right edge that a piece standing in file 1 leaves free.
-enum class BoardLabels { None, Beside, Edge };
+/// The wood and the grid of a board whose 81 squares fill `squares`, in design 1 or 2, with the numbers of its files
+/// above it and the names of its ranks at its right, clear of its frame. Both need `kLabelRoom` beside the squares.
+void drawBoard(Picture& picture, Rect squares, int design);
 
-/// The wood and the grid of a board whose 81 squares fill `squares`, in design 1 or 2.
-void drawBoard(Picture& picture, Rect squares, int design, BoardLabels labels = BoardLabels::Beside);
+inline constexpr double kLabelRoom = 16;
 
 /// The upper right corner of a board, for a diagram: files 1 to `files` and ranks 1 to `ranks`, with their labels.
 void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design = 1);

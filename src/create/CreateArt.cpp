@@ -14,6 +14,7 @@
 #include "create/list/CreateUnitMc.h"
 #include "create/panel/CreateTitleEditMc.h"
 #include "create/sakui/SakuiMc.h"
+#include "shell/board/BoardDesign.h"
 #include "shell/board/PieceSet.h"
 
 namespace solvane {
@@ -219,7 +220,7 @@ CreateMc::CreateMc(Seat seat)
       check_priority_mc(add<CheckPriorityMc>({"check_priority_mc", sideButton(504, 46), {Detail}}, *this)),
       check_return_mc(add<CheckReturnMc>({"check_return_mc", sideButton(556, 46), {Detail}}, *this)),
       btn_create_send_mc(add<BtnCreateSendMc>({"btn_create_send_mc", kSend, {Detail}}, *this)),
-      shogiban_design_detail_mc(add({"shogiban_design_detail_mc", kStageRect, {Detail}}, drawDetailBoard)),
+      shogiban_design_detail_mc(add<BoardArt>({"shogiban_design_detail_mc", kStageRect, {Detail}}, drawDetailBoard)),
       kma(addPieces<KomaAllForCreateDetailMc>(*this, "kma", {Detail}, *this)),
       detail_counts_mc(add<HandCounts>({"detail_counts_mc", kDetailCounts, {Detail}}, kCreateDetailLayout)),
       shogiban_create_mc(addEditorBoard(*this)),

@@ -75,8 +75,10 @@ int getKomaFrameFromXybn(int komaNumber, std::string_view xybn, int design) {
   int frame = getKomaKindFromKomaNumber(komaNumber);
   if (xybn.size() > 3 && xybn[3] == '0' + NARI_NARI) frame += art::kPromotedFrames;
   if (xybn.size() > 2 && xybn[2] == *TEBAN_GOTE) frame += art::kDefenderFrames;
-  return design == 2 ? frame + art::kSecondDesignFrames : frame;
+  return getKomaFrameInDesign(frame, design);
 }
+
+int getKomaFrameInDesign(int frame, int design) { return design == 2 ? frame + art::kSecondDesignFrames : frame; }
 
 bool isNarikomaKind(int kind) { return getNariFrame(kind).has_value(); }
 

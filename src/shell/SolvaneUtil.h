@@ -40,6 +40,8 @@ void setReviewFlg(Store& store);
 /// 1 to 9, or 0 for a number that is no piece's.
 int getKomaKindFromKomaNumber(int komaNumber);
 int getKomaFrameFromXybn(int komaNumber, std::string_view xybn, int design);
+/// A piece frame of the first design (display kind, plus 10 when promoted, plus 20 for the defender's) in `design`.
+int getKomaFrameInDesign(int frame, int design);
 bool isNarikomaKind(int kind);
 /// The promoted display kind, 10 to 15.
 std::optional<int> getNariFrame(int kind);

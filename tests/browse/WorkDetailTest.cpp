@@ -1,4 +1,6 @@
+#include "browse/detail/KomaAllForDetailMc.h"
 #include "browse/detail/WorkDetailMc.h"
+#include "harness/BoardLabels.h"
 #include "harness/BrowsingTest.h"
 #include "solving/board/ShogibanMc.h"
 #include "solving/result/CollectMc.h"
@@ -28,6 +30,9 @@ TEST_F(WorkDetail, ShowsTheParticularsAndThePosition) {
   shot("detail-loading");
   EXPECT_EQ(answerDetail(2, {{"desad", percentEncode("好作")}}), withSession({{"work_id", 2}}));
   shot("detail");
+  EXPECT_EQ(rankLabelFaults(driver().find("workdetail_mc.shogiban_for_detail_mc"),
+                            driver().find("workdetail_mc").toStage().map(kDetailLayout.squares())),
+            "");
   const std::pair<std::string, std::string> texts[] = {
       {"titleTxt", "作品2"},   {"workIdTxt", "2"},     {"authornameTxt", "はなこ"},
       {"authorcodeTxt", "40"}, {"levelTxt", "3"},      {"experienceTxt", "30"},

@@ -1,4 +1,6 @@
 #include "CreateScreenTest.h"
+#include "create/editor/CreatePieces.h"
+#include "harness/BoardLabels.h"
 
 namespace solvane {
 namespace {
@@ -31,6 +33,9 @@ TEST_F(CreateDetailTest, ControlsFollowTheRecord) {
     SCOPED_TRACE(c.row.encode());
     openDetail(c.row);
     shot("create-detail-" + std::to_string(&c - cases));
+    EXPECT_EQ(rankLabelFaults(driver().find("create_mc.shogiban_design_detail_mc"),
+                              driver().find("create_mc").toStage().map(kCreateDetailLayout.squares())),
+              "");
     EXPECT_EQ(frameOf("btn_create_send_mc"), c.send);
     EXPECT_EQ(frameOf("btn_create_scene_edit_mc"), c.edit);
     EXPECT_EQ(frameOf("btn_create_message_mc"), c.message);

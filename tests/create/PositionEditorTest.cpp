@@ -1,5 +1,9 @@
 #include "CreateScreenTest.h"
 #include "create/CreateMc.h"
+#include "create/editor/CreatePieces.h"
+#include "create/editor/KomaRollMc.h"
+#include "harness/BoardLabels.h"
+#include "stage/Picture.h"
 
 namespace solvane {
 namespace {
@@ -33,6 +37,9 @@ class PositionEditorTest : public CreateScreenTest {
 TEST_F(PositionEditorTest, ComposesANewCreationUnderTheNextId) {
   startNew();
   shot("create-editor-new");
+  EXPECT_EQ(rankLabelFaults(driver().find("create_mc.shogiban_design_mc"),
+                            driver().find("create_mc").toStage().map(kEditorLayout.squares())),
+            "");
   move(1, editorSquare(5, 3));
   choose(1, 0);
   move(35, editorSquare(8, 7));
@@ -90,6 +97,42 @@ TEST_F(PositionEditorTest, TheChooserKeepsAwayFromThePieceInBothDesigns) {
       EXPECT_EQ(frameOf("koma_roll_select_mc"), 7);
     }
   }
+}
+
+/// What the rows of the chooser say, from the top, the words of a row joined by a space.
+std::vector<std::string> rowsOf(const Clip& chooser) {
+  std::vector<std::string> rows(4);
+  for (const Picture::Item& item : chooser.picture()->items()) {
+    const auto* text = std::get_if<Picture::Text>(&item.shape);
+    const int row = static_cast<int>(item.transform.map(item.box).center().y / KomaRollMc::kRowHeight);
+    if (!text || row < 0 || row >= std::ssize(rows)) continue;
+    rows[row] += (rows[row].empty() ? "" : " ") + text->text;
+  }
+  return rows;
+}
+
+TEST_F(PositionEditorTest, APieceThatCannotPromoteHasNoPromotedRows) {
+  struct Case {
+    int piece;
+    std::vector<std::string> rows;
+  };
+  for (const int design : {1, 2}) {
+    for (const Case& c : {Case{35, {"飛 攻方", "龍 攻方・成", "飛 玉方", "龍 玉方・成"}},
+                          {31, {"金 攻方", "成れません", "金 玉方", "成れません"}},
+                          {39, {"玉 攻方", "成れません", "玉 玉方", "成れません"}},
+                          {40, {"王 攻方", "成れません", "王 玉方", "成れません"}}}) {
+      SCOPED_TRACE(c.piece);
+      openDetail({{"csv", positionWith({{c.piece, "5501"}})}});
+      root().configDesignCode = design;
+      hit("btn_create_scene_edit_mc");
+      hit("kca" + std::to_string(c.piece));
+      EXPECT_EQ(rowsOf(driver().find("create_mc.koma_roll_select_mc")), c.rows);
+      if (c.piece == 31) shot("create-chooser-gold-" + std::to_string(design));
+    }
+  }
+  hit("selection_mc");
+  choose(40, 3);
+  EXPECT_EQ(root().create_mc.kca[40].xybn, "5511") << "the row sets the owner alone";
 }
 
 TEST_F(PositionEditorTest, AnUntouchedPositionIsNotSavedAndASelectionIsNotCarriedOver) {

@@ -1,4 +1,6 @@
 #include "SakuiScreenTest.h"
+#include "create/sakui/SakuiLayout.h"
+#include "harness/BoardLabels.h"
 #include "harness/Cover.h"
 
 namespace solvane {
@@ -24,6 +26,9 @@ TEST_F(Sakui, ASolutionIsPlayedForBothSidesAndRegistered) {
   drop(kGold, 53);
   move(52, 51);
   shot("sakui-board");
+  EXPECT_EQ(rankLabelFaults(driver().find("sakui_mc.shogiban_design_mc"),
+                            driver().find("sakui_mc").toStage().map(kSakuiLayout.squares())),
+            "");
   drop(kGold, 52);
   EXPECT_EQ(counter(), "3手");
   EXPECT_EQ(textOf("sakui_mc.kcTxt5"), "");

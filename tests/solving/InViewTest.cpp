@@ -1,6 +1,8 @@
+#include "harness/BoardLabels.h"
 #include "harness/Cover.h"
 #include "solving/BoardTest.h"
 #include "solving/board/KomaAllMc.h"
+#include "solving/board/SolvingLayout.h"
 
 namespace solvane {
 namespace {
@@ -23,12 +25,18 @@ class InViewTest : public BoardTest {
   }
 };
 
-TEST_F(InViewTest, NoPieceHidesTheNameOfARank) {
-  open({{"csv", fullFirstFile()}});
-  const std::vector<Rect> labels = rankLabels(root().shogiban_mc.shogiban_design_mc);
-  ASSERT_EQ(labels.size(), 9);
-  EXPECT_FALSE(overlap(piecesOnStage(), labels));
-  shot("board-first-file");
+TEST_F(InViewTest, TheNamesOfTheRanksStandClearOfTheBoardAndItsPieces) {
+  login();
+  for (const int design : {1, 2}) {
+    root().configDesignCode = design;
+    open({{"csv", fullFirstFile()}});
+    const Clip& board = root().shogiban_mc.shogiban_design_mc;
+    EXPECT_EQ(rankLabelFaults(board, kSolvingLayout.squares()), "");
+    const std::vector<Rect> labels = rankLabels(board);
+    ASSERT_EQ(labels.size(), 9);
+    EXPECT_FALSE(overlap(piecesOnStage(), labels));
+    shot("board-first-file-" + std::to_string(design));
+  }
 }
 
 }  // namespace

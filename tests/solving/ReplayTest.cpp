@@ -1,5 +1,7 @@
+#include "harness/BoardLabels.h"
 #include "harness/BrowsingTest.h"
 #include "harness/Cover.h"
+#include "solving/replay/ReplayPieces.h"
 
 namespace solvane {
 namespace {
@@ -46,8 +48,8 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   EXPECT_EQ(part("ks37").currentFrame(), 17);
   EXPECT_EQ(part("ks1").currentFrame(), 1);
   EXPECT_EQ(held(1), "1");
-  EXPECT_NEAR(part("selection_mc").x, 425 - 2 * 52.24 + 25, 1e-6);
-  EXPECT_NEAR(part("selection_mc").y, 88.5 + 2 * 52.7624 + 33, 1e-6);
+  EXPECT_NEAR(part("selection_mc").x, 409.8 - 2 * 50.6 + 25, 1e-6);
+  EXPECT_NEAR(part("selection_mc").y, 100 + 2 * 51.106 + 33, 1e-6);
 
   use("play_last");
   use("play_next");
@@ -65,13 +67,28 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   EXPECT_TRUE(canPress("btn_play_mc"));
 }
 
-TEST_F(Replay, NoPieceHidesTheNameOfARank) {
+TEST_F(Replay, TheNamesOfTheRanksStandClearOfTheBoardAndItsPieces) {
   open(1);
+  EXPECT_EQ(
+      rankLabelFaults(part("shogiban_mc"), driver().find("play_answer_mc").toStage().map(kReplayLayout.squares())), "");
   const std::vector<Rect> labels = rankLabels(part("shogiban_mc"));
   ASSERT_EQ(labels.size(), 9);
   for (int piece = 1; piece <= 40; ++piece) {
     EXPECT_FALSE(overlap(paintedBoxes(part("ks" + std::to_string(piece))), labels)) << piece;
   }
+}
+
+TEST_F(Replay, TheSettingsChangeTheDesignOfTheBoardAndAllItsPiecesAtOnce) {
+  open(1);
+  press("icon_setting_mc");
+  press("btn_design_mc");
+  press("icon_setting_mc");
+  EXPECT_EQ(part("shogiban_mc").currentFrame(), 2);
+  EXPECT_EQ(part("ks39").currentFrame(), 68);
+  use("play_next");
+  EXPECT_EQ(part("shogiban_mc").currentFrame(), 2);
+  EXPECT_EQ(part("ks37").currentFrame(), 57);
+  shot("replay-design-2");
 }
 
 TEST_F(Replay, AHeaderMenuCoversItsStepButtons) {

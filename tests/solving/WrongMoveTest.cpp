@@ -114,8 +114,8 @@ TEST_F(WrongMoveTest, ArrowCodesArePlacedTurnedAndStretched) {
     SCOPED_TRACE(c.code);
     arrow.setPosition(c.code);
     EXPECT_EQ(arrow.currentFrame(), c.frame);
-    EXPECT_NEAR(arrow.x, 451.12 - (c.file - 1) * 52.24, 0.01);
-    EXPECT_NEAR(arrow.y, 156 + (c.rank - 0.5) * 52.7624, 0.01);
+    EXPECT_NEAR(arrow.x, 435.1 - (c.file - 1) * 50.6, 0.01);
+    EXPECT_NEAR(arrow.y, 166 + (c.rank - 0.5) * 51.106, 0.01);
     EXPECT_NEAR(arrow.rotation, c.rotation, 0.1);
     EXPECT_NEAR(arrow.box().h, c.length, 0.1);
   }
@@ -128,6 +128,29 @@ TEST_F(WrongMoveTest, ArrowCodesArePlacedTurnedAndStretched) {
     arrow.setPosition(malformed);
     EXPECT_FALSE(arrow.isOnStage()) << malformed;
   }
+}
+
+TEST_F(WrongMoveTest, TheInterposedReplyIsDrawnAsTheDefendersInEitherDesign) {
+  // ▲2三金 is answered by a lance dropped on 3二: the mark shows a defender's lance there.
+  open(wrongLine("05230", "22310@32224"));
+  play("05230");
+  frames(30);
+  const Clip& reply = root().arrow_mc[2].koma_mc;
+  EXPECT_EQ(reply.currentFrame(), 22);
+  EXPECT_EQ(reply.currentFrame(), root().kma[19].currentFrame()) << "as the defender's lance on 1一 is drawn";
+
+  press("icon_setting_mc");
+  press("btn_design_mc");
+  press("icon_setting_mc");
+  frames(1);
+  EXPECT_EQ(reply.currentFrame(), 62);
+  EXPECT_EQ(reply.currentFrame(), root().kma[19].currentFrame());
+  shot("explanation-design-2");
+
+  press("un_collect_des_mc.BtnRetryMc");
+  play("05230");
+  frames(30);
+  EXPECT_EQ(reply.currentFrame(), 62);
 }
 
 TEST_F(WrongMoveTest, WithTheLightALaterMistakeCanBeTakenBack) {

@@ -6,6 +6,7 @@
 #include "browse/ranking/WorkRankings.h"
 #include "browse/tags/DetailTagWindowMc.h"
 #include "shell/Solvane.h"
+#include "shell/board/BoardDesign.h"
 #include "shell/board/PieceSet.h"
 #include "shell/common/Buttons.h"
 
@@ -149,7 +150,7 @@ WorkDetailMc::WorkDetailMc(Seat seat)
       me_rank_mc(add({"me_rank_mc", kOwnTime}, drawOwnTime)),
       mesecondTxt(me_rank_mc.add<TextField>({"mesecondTxt", {4, 19, kOwnTime.w - 8, 23}},
                                             art::kStrong.in(art::kVermilion).centered().shrunk())),
-      shogiban_for_detail_mc(add({"shogiban_for_detail_mc"}, drawPreviewBoard)),
+      shogiban_for_detail_mc(add<BoardArt>({"shogiban_for_detail_mc"}, drawPreviewBoard)),
       kda(addPieces<KomaAllForDetailMc>(*this, "kda", {}, *this)),
       hand_counts_mc(add<HandCounts>({"hand_counts_mc", kCountsOffset}, kDetailLayout)),
       btn_descrption_mc(add<BtnDescriptionMc>({"btn_descrption_mc", sideButton(0)}, *this)),

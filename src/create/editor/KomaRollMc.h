@@ -1,13 +1,13 @@
 #pragma once
 
-#include "stage/Clip.h"
+#include "shell/board/BoardDesign.h"
 
 namespace solvane {
 
 class ShogibanCreateMc;
 
 /// Chooses the owner and the face of the selected piece. Its four rows lie in the corner opposite that piece.
-class KomaRollMc : public Clip {
+class KomaRollMc : public Clip, public FollowsDesign {
  public:
   /// The frames are named for the corner where the piece stands. The second board design has its own four.
   enum Frame { Hidden = 1, UpperRight = 2, UpperLeft = 3, LowerRight = 4, LowerLeft = 5 };
@@ -26,6 +26,10 @@ class KomaRollMc : public Clip {
 
   void addListener();
   void unDisplay() { show(Hidden); }
+  /// Stays in its corner, and hidden when it is.
+  void followDesign() override;
+  /// The frame of that corner in the design that is set.
+  void showIn(Frame corner);
 
  private:
   void placeRows(int frame);

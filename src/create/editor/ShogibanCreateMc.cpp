@@ -11,6 +11,7 @@
 #include "create/editor/KomaRollMc.h"
 #include "shell/Solvane.h"
 #include "shell/SolvaneUtil.h"
+#include "shell/board/BoardDesign.h"
 #include "shell/board/PieceSet.h"
 
 namespace solvane {
@@ -43,7 +44,8 @@ bool isInRows(double rollY, int firstRow, int rows) {
 
 ShogibanCreateMc::ShogibanCreateMc(Seat seat, CreateMc& screen)
     : AppClip(seat),
-      shogiban_design_mc(add({"shogiban_design_mc", kStageRect.moved(-kOrigin.x, -kOrigin.y)}, drawEditorBoard)),
+      shogiban_design_mc(
+          add<BoardArt>({"shogiban_design_mc", kStageRect.moved(-kOrigin.x, -kOrigin.y)}, drawEditorBoard)),
       screen_(screen) {
   moveTo(kOrigin);
   onPressAt([this](Point point) { onShogibanClick(point.x, point.y); });
@@ -137,10 +139,9 @@ void ShogibanCreateMc::komaRollDisplay(int file, int rank, int kind) {
 }
 
 void ShogibanCreateMc::komaRollPosition(int file, int rank) {
-  const int upper = file <= kMiddle ? KomaRollMc::UpperRight : KomaRollMc::UpperLeft;
-  const int lower = file <= kMiddle ? KomaRollMc::LowerRight : KomaRollMc::LowerLeft;
-  const int design = root().configDesignCode == 2 ? KomaRollMc::kSecondDesignFrames : 0;
-  screen_.koma_roll_mc.show((rank <= kMiddle ? upper : lower) + design);
+  const auto upper = file <= kMiddle ? KomaRollMc::UpperRight : KomaRollMc::UpperLeft;
+  const auto lower = file <= kMiddle ? KomaRollMc::LowerRight : KomaRollMc::LowerLeft;
+  screen_.koma_roll_mc.showIn(rank <= kMiddle ? upper : lower);
 }
 
 void ShogibanCreateMc::komaRollKind(int kind) { screen_.koma_roll_mc.koma_roll_select_mc.show(kind); }

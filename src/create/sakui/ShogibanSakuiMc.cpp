@@ -6,6 +6,7 @@
 #include "create/sakui/SakuiMc.h"
 #include "create/sakui/SakuiPieces.h"
 #include "shell/Solvane.h"
+#include "shell/board/BoardDesign.h"
 #include "stage/Picture.h"
 
 namespace solvane {
@@ -31,7 +32,7 @@ void drawSquareMark(Picture& picture, Rect square, int) { picture.touchArea(squa
 
 ShogibanSakuiMc::ShogibanSakuiMc(Seat seat, SakuiMc& screen)
     : AppClip(seat),
-      shogiban_design_mc(add({"shogiban_design_mc"}, drawBoardAndHands)),
+      shogiban_design_mc(add<BoardArt>({"shogiban_design_mc"}, drawBoardAndHands)),
       answerMgr(screen),
       screen_(screen) {
   moveTo(kOrigin);

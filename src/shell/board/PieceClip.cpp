@@ -54,4 +54,8 @@ void PieceClip::doN() {
   show(SolvaneUtil::getKomaFrameFromXybn(komaNumber, shown.text(), root().configDesignCode));
 }
 
+void PieceClip::followDesign() {
+  if (!xybn.empty()) doN();
+}
+
 }  // namespace solvane

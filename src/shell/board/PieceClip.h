@@ -1,12 +1,12 @@
 #pragma once
 
+#include "shell/board/BoardDesign.h"
 #include "shell/board/BoardLayout.h"
-#include "shell/common/Screen.h"
 
 namespace solvane {
 
 /// One of the 40 pieces of a board, numbered by its name. It places and draws itself from its piece code.
-class PieceClip : public AppClip {
+class PieceClip : public AppClip, public FollowsDesign {
  public:
   /// Where a clip waits until it is placed.
   static constexpr double kOffStageX = 800;
@@ -34,6 +34,8 @@ class PieceClip : public AppClip {
   void naru();
   /// Shows the picture of the code in the design that is set.
   void doN();
+  /// A clip that has never been placed stays as it is.
+  void followDesign() override;
 
  protected:
   const BoardLayout& layout() const { return layout_; }

@@ -3,6 +3,7 @@
 #include "art/Panels.h"
 #include "shell/Solvane.h"
 #include "shell/SolvaneUtil.h"
+#include "shell/board/BoardDesign.h"
 
 namespace solvane {
 namespace {
@@ -43,7 +44,9 @@ BtnDesignMc::BtnDesignMc(Seat seat)
     : SettingButton(seat, {"盤と駒のデザイン",
                            {"榧と黄楊", "青磁と漆"},
                            rootOf(seat.parent).configDesignCode,
-                           SolvaneUtil::setConfigDesignCode}) {}
+                           SolvaneUtil::setConfigDesignCode}) {
+  onEnter([this](int) { tellDesign(rootOf(*this)); });
+}
 
 BtnConfigLightMc::BtnConfigLightMc(Seat seat)
     : SettingButton(seat, {"駒の動けるマス",

@@ -1,6 +1,7 @@
 #include "art/Boards.h"
 #include "art/Panels.h"
 #include "shell/Solvane.h"
+#include "shell/board/BoardDesign.h"
 #include "solving/board/MovableSignMc.h"
 #include "solving/board/ShogibanMc.h"
 #include "solving/board/SolvingLayout.h"
@@ -16,14 +17,14 @@ constexpr Rect local(Rect onStage) { return onStage.moved(0, -kOriginY); }
 void drawDesign(Picture& picture, Rect, int design) {
   const Rect hand = kSolvingLayout.handRow(false);
   art::drawBacking(picture, local(art::kScreenBand.united(art::kNewsBand)));
-  art::drawBoard(picture, local(kSolvingLayout.squares()), design, art::BoardLabels::Edge);
+  art::drawBoard(picture, local(kSolvingLayout.squares()), design);
   art::drawHandTray(picture, local(hand.inset(-1, 0)), design);
 }
 
 }  // namespace
 
 ShogibanMc::ShogibanMc(Seat seat)
-    : AppClip(seat), shogiban_design_mc(add({"shogiban_design_mc", box()}, drawDesign)), answerMgr(root()) {
+    : AppClip(seat), shogiban_design_mc(add<BoardArt>({"shogiban_design_mc", box()}, drawDesign)), answerMgr(root()) {
   y = kOriginY;
   addSigns();
 }

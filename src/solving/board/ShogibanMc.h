@@ -83,7 +83,6 @@ class ShogibanMc : public AppClip, public WorkInfo {
   Clip& ms(int file, int rank) const;
   void showOpeningError();
   void hidePrompts();
-  void tellDesign();
   void tellLightBadge();
   /// Steps a delay that is running, and tells whether it has just ended.
   bool stepDelay(int& counter, int frames) const;

@@ -28,18 +28,10 @@ void ShogibanMc::removeAnswerListener() {
 }
 
 void ShogibanMc::doNormal() {
-  tellDesign();
   answerMgr.doTimer();
   doCollectCounter();
   doUncollectCounter();
   doGyokukataCounter();
-}
-
-void ShogibanMc::tellDesign() {
-  // The settings open over the board. Without this, only the pieces that move would change their design.
-  if (shogiban_design_mc.currentFrame() == root().configDesignCode) return;
-  shogiban_design_mc.show(root().configDesignCode);
-  for (KomaAllMc& piece : root().kma) piece.doN();
 }
 
 bool ShogibanMc::stepDelay(int& counter, int frames) const {

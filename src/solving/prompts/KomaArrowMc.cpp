@@ -7,6 +7,7 @@
 #include "art/Icons.h"
 #include "art/Theme.h"
 #include "shell/Solvane.h"
+#include "shell/SolvaneUtil.h"
 #include "solving/board/KomaAllMc.h"
 #include "stage/Picture.h"
 
@@ -106,7 +107,7 @@ void drawMark(Picture& picture, Rect box, int frame, double turn) {
 
 }  // namespace
 
-KomaArrowMc::KomaArrowMc(Seat seat) : Clip(seat), koma_mc(add<KomaAllMc>({"koma_mc", {}, {ARROW_FRAME_AI}})) {
+KomaArrowMc::KomaArrowMc(Seat seat) : AppClip(seat), koma_mc(add<KomaAllMc>({"koma_mc", {}, {ARROW_FRAME_AI}})) {
   passive = true;
   koma_mc.moveTo(kPieceSquare.origin());
   koma_mc.alpha = 0.85;
@@ -116,6 +117,7 @@ KomaArrowMc::KomaArrowMc(Seat seat) : Clip(seat), koma_mc(add<KomaAllMc>({"koma_
 
 void KomaArrowMc::format() {
   show(kPlainFrame);
+  pieceFrame_ = 0;
   rotation = 0;
   x = kAwayX;
   resize(kWidth, arrowHeight);
@@ -129,12 +131,17 @@ void KomaArrowMc::setPosition(std::string_view code) {
   show(frameOf(arrow->style));
 
   if (arrow->style == ARROW_CODE_AI) {
-    koma_mc.show(static_cast<int>(10 * arrow->end.x + arrow->end.y));
+    pieceFrame_ = static_cast<int>(10 * arrow->end.x + arrow->end.y);
+    followDesign();
   } else {
     const Point way = arrow->end - arrow->start;
     rotation = degreesOf(*arrow);
     resize(kWidth, kLengthPerSquare * std::hypot(way.x, way.y));
   }
+}
+
+void KomaArrowMc::followDesign() {
+  if (pieceFrame_ != 0) koma_mc.show(SolvaneUtil::getKomaFrameInDesign(pieceFrame_, root().configDesignCode));
 }
 
 }  // namespace solvane

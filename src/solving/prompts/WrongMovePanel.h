@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Panels.h"
+#include "solving/board/SolvingLayout.h"
 
 // The look that the two panels after a wrong move share. Each is drawn at the bottom of the board and then moved over
 // ranks that hold nothing (ClearPlace.h), so that the position, its arrows, the hand and the names of the ranks stay in
@@ -15,9 +16,29 @@ struct Layout {
   Rect mainButton;
 };
 
-inline constexpr Layout kTall{{2, 493, 468, 140}, {16, 501, 110, 44}, {16, 551, 446, 76}, {332, 501, 132, 44}};
+/// From the left of the stage to the right of the board, against its bottom.
+constexpr Rect panelOfHeight(double height) {
+  const Rect board = kSolvingLayout.squares();
+  return {2, board.bottom() - height, board.right() - 2, height};
+}
+
+constexpr Layout tall(Rect panel) {
+  return {panel,
+          {panel.x + 14, panel.y + 8, 110, 44},
+          {panel.x + 14, panel.y + 58, panel.w - 22, 76},
+          {panel.right() - 138, panel.y + 8, 132, 44}};
+}
+
+constexpr Layout low(Rect panel) {
+  return {panel,
+          {panel.right() - 140, panel.y + 3, 110, 30},
+          {panel.x + 14, panel.y + 8, panel.w - 155, 71},
+          {panel.right() - 138, panel.y + 35, 132, 44}};
+}
+
+inline constexpr Layout kTall = tall(panelOfHeight(140));
 /// For a move in the lower half, where the board has less room to spare.
-inline constexpr Layout kLow{{2, 546, 468, 87}, {330, 549, 110, 30}, {16, 554, 313, 71}, {332, 581, 132, 44}};
+inline constexpr Layout kLow = low(panelOfHeight(87));
 inline constexpr TextStyle kExplanation = art::kBody.spaced(1.45);
 
 inline void draw(Picture& picture, const Layout& layout) {

@@ -1,4 +1,5 @@
 #include "art/Panels.h"
+#include "shell/board/BoardDesign.h"
 #include "shell/board/PieceSet.h"
 #include "shell/common/Buttons.h"
 #include "solving/replay/PlayAnswerMc.h"
@@ -29,7 +30,7 @@ void drawReplay(Picture& picture, Rect) {
 }
 
 void drawReplayBoard(Picture& picture, Rect, int design) {
-  art::drawBoard(picture, kReplayLayout.squares(), design, art::BoardLabels::Edge);
+  art::drawBoard(picture, kReplayLayout.squares(), design);
   art::drawHandTray(picture, kReplayLayout.handRow(false), design);
 }
 
@@ -57,7 +58,7 @@ struct BtnPlayCommentMc : art::Button {
 
 PlayAnswerMc::PlayAnswerMc(Seat seat)
     : Screen(seat, art::onFrames({Shown}, drawReplay)),
-      shogiban_mc(add({"shogiban_mc", {}, {Shown}}, drawReplayBoard)),
+      shogiban_mc(add<BoardArt>({"shogiban_mc", {}, {Shown}}, drawReplayBoard)),
       selection_mc(add<SelectionPlayMc>({"selection_mc", {}, {Shown}})),
       ks(addPieces<KomaAllForPlayMc>(*this, "ks", {Shown}, *this)),
       hand_counts_mc(add<HandCounts>({"hand_counts_mc", {}, {Shown}}, kReplayLayout)),

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "stage/Clip.h"
+
+namespace solvane {
+
+/// What keeps the names of a board's ranks from being read as easily as the numbers of its files, one line for each
+/// fault and empty for none: a
+/// name that is smaller or paler than a file number, that touches the board's wood, grid or frame, that does not
+/// stand beside its rank or that leaves the stage. `squares` is where the board's 81 squares lie on the stage.
+std::string rankLabelFaults(const Clip& board, Rect squares);
+
+}  // namespace solvane
