@@ -102,7 +102,6 @@ void LoginMc::loginReminder() {
   timer_play_flg = false;
   say("新規登録またはログインします");
   form_mc.displayInit();
-  root().unDisplayInfo();
 }
 
 void LoginMc::normalStatus() {
@@ -115,7 +114,6 @@ void LoginMc::onToast() {
   if (!isLogin() || form_mc.currentFrame() != FORM_DISAPPEAR) return;
   say("情報を管理します");
   form_mc.displayManageInit();
-  root().unDisplayInfo();
 }
 
 void LoginMc::say(std::string_view text) { toast_mc.msg.setText(text); }
