@@ -1,4 +1,5 @@
 #include "CreateScreenTest.h"
+#include "harness/Cover.h"
 
 namespace solvane {
 namespace {
@@ -47,11 +48,14 @@ TEST_F(CreateListTest, FilesAReplyUnderThePageThatWasAskedFor) {
   EXPECT_EQ(textOf("unit1.idTxt"), "7");
 }
 
-TEST_F(CreateListTest, AnEmptyListShowsTheTutorialOncePerRun) {
+TEST_F(CreateListTest, AnEmptyListShowsTheTutorialOncePerRunAndNothingCoversIt) {
   openList({});
-  EXPECT_EQ(frame("effect_mc"), 9);
-  frames(40);
-  shot("create-tutorial");
+  const Clip& tutorial = driver().find("create_mc.create_tutorial_mc");
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame == 4) shot("create-tutorial");
+    EXPECT_FALSE(overlap(paintedBoxes(driver().find("effect_mc")), textBoxes(tutorial, ""))) << "frame " << frame;
+    frames(1);
+  }
   hit("create_tutorial_mc.BtnCloseMc");
   shot("create-list-empty");
   EXPECT_EQ(frameOf("unit1"), 4);
@@ -59,6 +63,7 @@ TEST_F(CreateListTest, AnEmptyListShowsTheTutorialOncePerRun) {
   hit("btn_reload_create_mc");
   reply(kList, listOf({}, 0));
   EXPECT_EQ(frameOf("create_tutorial_mc"), 1);
+  EXPECT_EQ(frame("effect_mc"), 9) << "with nothing over the list, the notice tells that it is empty";
 }
 
 TEST_F(CreateListTest, StartsNoCreationUntilAGoodReplyHasToldTheCount) {
