@@ -52,7 +52,7 @@ void LoginMc::connectLoginJudge(const std::string& key) {
       .withSession = false,
       .onReply = [this](const FormVars& reply) { onCompleteLoginJudge(reply); },
       .onError = [this](const FormVars&) { loginReminder(); },
-      .onNoReply = [this] { sayHowToRetry(); },
+      .onNoReply = [this] { root().tellHomeUnreachable(); },
   });
 }
 
@@ -137,7 +137,7 @@ void LoginMc::doTimer() {
   timer_play_flg = false;
   loading_mc2.show(LOADING_STOP);  // it would lie over the failure
   loading_mc.play(LoadingMc::Failed);
-  if (!isLogin() || (root().topDisplayFlg && root().loadingFlg)) sayHowToRetry();
+  if (!isLogin() || (root().topDisplayFlg && root().loadingFlg)) root().tellHomeUnreachable();
   root().connectError();
 }
 
