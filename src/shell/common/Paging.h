@@ -1,12 +1,14 @@
 #pragma once
 
 #include "art/Button.h"
+#include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
 #include "stage/TextField.h"
 
 namespace solvane {
 
 class PagingButton;
+class PageLoadNote;
 
 /// A screen that shows one page of a list at a time.
 class PagedScreen : public Screen {
@@ -31,6 +33,9 @@ class PagedScreen : public Screen {
   /// The number of pages that `count` rows fill; at least 1.
   static int pagesFor(const Number& count, int perPage);
 
+  /// No answer to the page's request came in time: the list says that it failed, and loads again when asked.
+  void giveUpPage();
+
  protected:
   /// Shows `page`, from the cache or by a request.
   virtual void showPage() = 0;
@@ -43,9 +48,31 @@ class PagedScreen : public Screen {
   /// Gives each paging button its enabled or disabled look, as `canTurn` says.
   void tellPagingButtons();
 
+  /// Asks for the current page. Until the answer comes, the list's note says that the page is on its way; if it comes
+  /// to nothing, that it failed, and a press on the note asks again.
+  void fetchPage(OrvoConnector& loader, Request request);
+  /// The current page is drawn from the cache: no request speaks for it any more.
+  void pageFromCache();
+
  private:
   friend class PagingButton;
+  friend class PageLoadNote;
+
+  void tellLoad(int frame);
+
   std::vector<std::reference_wrapper<PagingButton>> buttons_;
+  PageLoadNote* loadNote_ = nullptr;
+  /// Counts the requests for pages, so that only the last one speaks.
+  int fetches_ = 0;
+};
+
+/// In place of a list's rows: nothing, a page on its way, or a page that could not be had, with a button that asks
+/// for it again.
+class PageLoadNote : public Clip {
+ public:
+  enum Frame { Nothing = 1, Loading, Failed };
+
+  PageLoadNote(Seat seat, PagedScreen& holder);
 };
 
 /// Where a screen's paging bar usually lies.
@@ -86,7 +113,7 @@ struct BtnNormalHundredBackMc : NormalPagingButton<-100, &PagedScreen::onBtnNorm
   using NormalPagingButton::NormalPagingButton;
 };
 
-/// "3 / 46".
+/// "3 / 46", or nothing while the count is not known.
 class PageNumber : public Clip {
  public:
   explicit PageNumber(Seat seat);
@@ -96,9 +123,13 @@ class PageNumber : public Clip {
 
   void tell(int page, int maxpage);
   void blank();
+
+ private:
+  void showParts(bool shown);
 };
 
-/// A page number that can be pressed: the presses jump to the last page and to the first in turn.
+/// A page number that can be pressed: the presses jump to the last page and to the first in turn. Without a number it
+/// shows no arrow, since it would lead nowhere that can be told.
 class PageIndicator : public PageNumber {
  public:
   PageIndicator(Seat seat, PagedScreen& holder);
