@@ -1,5 +1,6 @@
 #include "CreateScreenTest.h"
 #include "harness/Cover.h"
+#include "shell/common/Paging.h"
 
 namespace solvane {
 namespace {
@@ -64,6 +65,22 @@ TEST_F(CreateListTest, AnEmptyListShowsTheTutorialOncePerRunAndNothingCoversIt) 
   reply(kList, listOf({}, 0));
   EXPECT_EQ(frameOf("create_tutorial_mc"), 1);
   EXPECT_EQ(frame("effect_mc"), 9) << "with nothing over the list, the notice tells that it is empty";
+}
+
+TEST_F(CreateListTest, AListThatCouldNotBeHadSaysSoAndLoadsAgainWhenAsked) {
+  for (const bool timesOut : {false, true}) {
+    SCOPED_TRACE(timesOut ? "no reply in time" : "no connection");
+    enter();
+    EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Loading);
+    timesOut ? frames(341) : static_cast<void>(fail(kList));
+    EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Failed);
+    shot("create-list-failed");
+    hit("load_note_mc.btn_retry_mc");
+    if (pending().size() > 1) fail(kList);
+    reply(kList, listOf({{}}, 1));
+    EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Nothing);
+    EXPECT_EQ(textOf("unit1.idTxt"), "1");
+  }
 }
 
 TEST_F(CreateListTest, StartsNoCreationUntilAGoodReplyHasToldTheCount) {

@@ -12,8 +12,6 @@ namespace solvane {
 /// The rows of a list that has seven to a page.
 inline constexpr Rect kFirstListRow{12, 142, 456, 65};
 inline constexpr Point kListRowPitch{0, 71};
-/// Where a list says that its page is on its way or could not be had.
-inline constexpr Rect kListLoadNote{12, 300, 456, 104};
 
 /// The backing of a list that the root's title bar names.
 Painter listArt();

@@ -119,17 +119,11 @@ PageNumber::PageNumber(Seat seat)
 void PageNumber::tell(int page, int maxpage) {
   pageTxt.setText(page);
   maxpageTxt.setText(maxpage);
-  showParts(true);
 }
 
 void PageNumber::blank() {
   pageTxt.setText("");
   maxpageTxt.setText("");
-  showParts(false);
-}
-
-void PageNumber::showParts(bool shown) {
-  for (const auto& part : children()) part->visible = shown;
 }
 
 PageIndicator::PageIndicator(Seat seat, PagedScreen& holder)

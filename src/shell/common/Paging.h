@@ -77,6 +77,8 @@ class PageLoadNote : public Clip {
 
 /// Where a screen's paging bar usually lies.
 inline constexpr Rect kPagingBar{12, 646, 456, 44};
+/// Where a list usually says that its page is on its way or could not be had.
+inline constexpr Rect kListLoadNote{12, 300, 456, 104};
 
 /// The place of a button in a paging bar, by its step: ±1, ±10 or ±100. Step 0 is the page number between them.
 Rect pagingBox(int step, Rect bar = kPagingBar);
@@ -113,7 +115,7 @@ struct BtnNormalHundredBackMc : NormalPagingButton<-100, &PagedScreen::onBtnNorm
   using NormalPagingButton::NormalPagingButton;
 };
 
-/// "3 / 46", or nothing while the count is not known.
+/// "3 / 46".
 class PageNumber : public Clip {
  public:
   explicit PageNumber(Seat seat);
@@ -123,13 +125,10 @@ class PageNumber : public Clip {
 
   void tell(int page, int maxpage);
   void blank();
-
- private:
-  void showParts(bool shown);
 };
 
 /// A page number that can be pressed: the presses jump to the last page and to the first in turn. Without a number it
-/// shows no arrow, since it would lead nowhere that can be told.
+/// stays out of view and out of reach, since its arrow would lead nowhere that can be told.
 class PageIndicator : public PageNumber {
  public:
   PageIndicator(Seat seat, PagedScreen& holder);
@@ -137,6 +136,9 @@ class PageIndicator : public PageNumber {
   /// The arrow that says where the next press leads.
   Clip& mm;
   bool vectorFlg = false;
+
+ protected:
+  bool isHeldBack() const override { return pageTxt.text().empty(); }
 };
 
 }  // namespace solvane

@@ -73,8 +73,14 @@ void Solvane::connectError() {
       worklist_mc.loadingFlg = false;
       worklist_mc.giveUpPage();
       break;
-    case CONNECT_ERROR_FESTIVALLIST: festival_page_mc.loadingFlg = false; break;
-    case CONNECT_ERROR_CREATELIST: create_mc.loadingFlg = false; break;
+    case CONNECT_ERROR_FESTIVALLIST:
+      festival_page_mc.loadingFlg = false;
+      festival_page_mc.giveUpPage();
+      break;
+    case CONNECT_ERROR_CREATELIST:
+      create_mc.loadingFlg = false;
+      create_mc.giveUpPage();
+      break;
     default: break;
   }
   connectCode = CONNECT_ERROR_NORMAL;
