@@ -60,7 +60,7 @@ TEST_F(Home, AHomeThatCouldNotBeLoadedSaysSoAndLoadsAgainWhenAsked) {
     startLoggedIn();
     press("logo_mc");
     failure();
-    EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込めませんでした。押すと読み込み直します");
+    EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込めません。押すとやり直します");
     shot(std::string("home-failed-") + why);
     press("top_menu_1");
     // The request that was given up, if it is still out, is not heard any more.
@@ -73,7 +73,7 @@ TEST_F(Home, AHomeThatCouldNotBeLoadedSaysSoAndLoadsAgainWhenAsked) {
   storeSessionKey(kSessionKey);
   start();
   fail("logins/loginJudge/");
-  EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込めませんでした。押すと読み込み直します");
+  EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込めません。押すとやり直します");
   press("top_menu_1");
   reply("logins/loginJudge/", {{"lc", 2}, {"key", kSessionKey}, {"name", percentEncode("たろう")}, {"lv", 1}});
   reply("users/getFirstInfo/", {{"cnt", 0}, {"rc", 18}});

@@ -88,7 +88,7 @@ void TopRecommendMc::offer(bool hasWork) {
 void TopRecommendMc::fail() {
   if (currentFrame() == Away) return;
   failed_ = true;
-  noteTxt.setText("読み込めませんでした。押すと読み込み直します");
+  noteTxt.setText("読み込めません。押すとやり直します");
   show(Disabled);
 }
 
