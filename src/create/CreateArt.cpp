@@ -201,6 +201,7 @@ CreateMc::CreateMc(Seat seat)
     : PagedScreen(seat, drawScreen),
       unit(addList(*this)),
       page_mc(add<PageCreateMc>({"page_mc", pagingBox(0), {List}}, *this)),
+      load_note_mc(add<PageLoadNote>({"load_note_mc", kListLoadNote, {List}}, *this)),
       btn_new_create_mc(add<BtnNewCreateMc>({"btn_new_create_mc", kNewButton, {List}}, *this)),
       btn_intro_create_mc(add<BtnIntroCreateMc>({"btn_intro_create_mc", kIntroButton, {List}}, *this)),
       idTxt(add<TextField>({"idTxt", {28, 140, 120, 54}, {Detail}}, art::kTitle.shrunk()).affix("No.")),

@@ -65,6 +65,7 @@ class CreateMc : public PagedScreen {
 
   Numbered<CreateUnitMc> unit;
   PageIndicator& page_mc;
+  PageLoadNote& load_note_mc;
   art::Button& btn_new_create_mc;
   art::Button& btn_intro_create_mc;
 

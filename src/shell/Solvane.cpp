@@ -205,9 +205,14 @@ void Solvane::getFirstInfo() {
       .loadingFlg = &loadingFlg,
       .checksSession = true,
       .onReply = [this](const FormVars& reply) { onCompleteGetFirstInfo(reply); },
-      .onError = [this](const FormVars&) { login_mc.sayHowToRetry(); },
-      .onNoReply = [this] { login_mc.sayHowToRetry(); },
+      .onError = [this](const FormVars&) { tellHomeUnreachable(); },
+      .onNoReply = [this] { tellHomeUnreachable(); },
   });
+}
+
+void Solvane::tellHomeUnreachable() {
+  login_mc.sayHowToRetry();
+  top_menu_1.fail();
 }
 
 void Solvane::onCompleteGetFirstInfo(const FormVars& reply) { saveFirstInfo(reply); }

@@ -202,6 +202,8 @@ class Solvane : public Clip {
   /// Puts the home screen away whatever `topDisplayFlg` says.
   void forceTopAway();
   void onLogo();
+  /// Neither the login nor the first information came: the home screen says so, and a press on it tries again.
+  void tellHomeUnreachable();
   void getFirstInfo();
   void onCompleteGetFirstInfo(const FormVars& reply);
   bool saveFirstInfo(const FormVars& reply);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "browse/list/WorklistMc.h"
 #include "harness/BrowsingTest.h"
 #include "solving/board/ShogibanMc.h"
@@ -159,6 +161,45 @@ TEST_F(WorkList, APageThatFailedIsAskedForAgain) {
   openUnder(4);
   reply("works/getAuthorWorkList/1", {{"error", 1}});
   EXPECT_FALSE(root().userLevel().valid());
+}
+
+TEST_F(WorkList, APageThatCouldNotBeHadSaysSoAndLoadsAgainWhenAsked) {
+  constexpr auto kPage = "works/getSearchWorkList2/1";
+  const std::pair<const char*, std::function<void()>> failures[]{
+      {"refused",
+       [this] {
+         reply(kPage, {{"error", 2}});
+       }},
+      {"no connection", [this] { fail(kPage); }},
+      {"no reply in time", [this] { frames(kTimeOutFrames); }},
+  };
+  for (const auto& [why, failure] : failures) {
+    SCOPED_TRACE(why);
+    press("logo_mc");
+    reply("users/getFirstInfo/", {{"cnt", 0}});
+    press("top_menu_7");
+    EXPECT_EQ(text("title_bar_mc.titleTxt"), "LV順") << "before the page comes";
+    EXPECT_EQ(frame("worklist_mc.load_note_mc"), PageLoadNote::Loading);
+    failure();
+    EXPECT_EQ(frame("worklist_mc.load_note_mc"), PageLoadNote::Failed);
+    EXPECT_FALSE(isOnStage("worklist_mc.page_mc.mm")) << "no way to the last page of a count not known";
+    shot(std::string("list-failed-") + why);
+
+    use("load_note_mc.btn_retry_mc");
+    // The request that was given up, if it is still out, is not heard any more.
+    if (pending().size() > 1) fail(kPage);
+    reply(kPage, listPage(1, 9));
+    EXPECT_EQ(frame("worklist_mc.load_note_mc"), PageLoadNote::Nothing);
+    EXPECT_EQ(firstId(), "1");
+    EXPECT_EQ(text("worklist_mc.page_mc.maxpageTxt"), "2");
+    EXPECT_TRUE(isOnStage("worklist_mc.page_mc.mm"));
+  }
+
+  use("btn_normal_next_mc");
+  fail("works/getSearchWorkList2/2");
+  frames(kTimeOutFrames);
+  use("btn_normal_back_mc");
+  EXPECT_EQ(frame("worklist_mc.load_note_mc"), PageLoadNote::Nothing) << "a page from the cache";
 }
 
 TEST_F(WorkList, ALevelSearchHintsOnceAllItsRowsAreAnswered) {

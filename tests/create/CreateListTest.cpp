@@ -1,4 +1,6 @@
 #include "CreateScreenTest.h"
+#include "harness/Cover.h"
+#include "shell/common/Paging.h"
 
 namespace solvane {
 namespace {
@@ -47,11 +49,14 @@ TEST_F(CreateListTest, FilesAReplyUnderThePageThatWasAskedFor) {
   EXPECT_EQ(textOf("unit1.idTxt"), "7");
 }
 
-TEST_F(CreateListTest, AnEmptyListShowsTheTutorialOncePerRun) {
+TEST_F(CreateListTest, AnEmptyListShowsTheTutorialOncePerRunAndNothingCoversIt) {
   openList({});
-  EXPECT_EQ(frame("effect_mc"), 9);
-  frames(40);
-  shot("create-tutorial");
+  const Clip& tutorial = driver().find("create_mc.create_tutorial_mc");
+  for (int frame = 0; frame < 30; ++frame) {
+    if (frame == 4) shot("create-tutorial");
+    EXPECT_FALSE(overlap(paintedBoxes(driver().find("effect_mc")), textBoxes(tutorial, ""))) << "frame " << frame;
+    frames(1);
+  }
   hit("create_tutorial_mc.BtnCloseMc");
   shot("create-list-empty");
   EXPECT_EQ(frameOf("unit1"), 4);
@@ -59,6 +64,23 @@ TEST_F(CreateListTest, AnEmptyListShowsTheTutorialOncePerRun) {
   hit("btn_reload_create_mc");
   reply(kList, listOf({}, 0));
   EXPECT_EQ(frameOf("create_tutorial_mc"), 1);
+  EXPECT_EQ(frame("effect_mc"), 9) << "with nothing over the list, the notice tells that it is empty";
+}
+
+TEST_F(CreateListTest, AListThatCouldNotBeHadSaysSoAndLoadsAgainWhenAsked) {
+  for (const bool timesOut : {false, true}) {
+    SCOPED_TRACE(timesOut ? "no reply in time" : "no connection");
+    enter();
+    EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Loading);
+    timesOut ? frames(341) : static_cast<void>(fail(kList));
+    EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Failed);
+    shot("create-list-failed");
+    hit("load_note_mc.btn_retry_mc");
+    if (pending().size() > 1) fail(kList);
+    reply(kList, listOf({{}}, 1));
+    EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Nothing);
+    EXPECT_EQ(textOf("unit1.idTxt"), "1");
+  }
 }
 
 TEST_F(CreateListTest, StartsNoCreationUntilAGoodReplyHasToldTheCount) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "harness/AppTest.h"
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
+#include "util/Text.h"
 
 namespace solvane {
 namespace {
@@ -31,13 +34,50 @@ TEST_F(Home, FirstInformationFillsTheItems) {
 TEST_F(Home, TwoItemsWaitForFirstInformationAndAnErrorChangesNothing) {
   startLoggedIn();
   press("logo_mc");
-  reply("users/getFirstInfo/", {{"error", 2}, {"cnt", 1}, {"tc", 0}});
+  EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込み中…");
   press("top_menu_1");
+  press("top_menu_6");
+  EXPECT_THAT(pending(), testing::ElementsAre("users/getFirstInfo/"));
+  reply("users/getFirstInfo/", {{"error", 2}, {"cnt", 1}, {"tc", 0}});
   press("top_menu_6");
   EXPECT_THAT(pending(), IsEmpty());
   press("icon_setting_mc");
   frames(1);
   EXPECT_EQ(text("coinTxt"), "100");
+}
+
+TEST_F(Home, AHomeThatCouldNotBeLoadedSaysSoAndLoadsAgainWhenAsked) {
+  const std::pair<const char*, std::function<void()>> failures[]{
+      {"refused",
+       [this] {
+         reply("users/getFirstInfo/", {{"error", 2}});
+       }},
+      {"no connection", [this] { fail("users/getFirstInfo/"); }},
+      {"no reply in time", [this] { frames(341); }},
+  };
+  for (const auto& [why, failure] : failures) {
+    SCOPED_TRACE(why);
+    startLoggedIn();
+    press("logo_mc");
+    failure();
+    EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込めません。押すとやり直します");
+    shot(std::string("home-failed-") + why);
+    press("top_menu_1");
+    // The request that was given up, if it is still out, is not heard any more.
+    if (pending().size() > 1) fail("users/getFirstInfo/");
+    reply("users/getFirstInfo/", {{"cnt", 0}, {"rc", 18}});
+    EXPECT_EQ(frame("top_menu_1"), 1);
+    EXPECT_EQ(text("recommendNoTxt"), "18");
+  }
+
+  storeSessionKey(kSessionKey);
+  start();
+  fail("logins/loginJudge/");
+  EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込めません。押すとやり直します");
+  press("top_menu_1");
+  reply("logins/loginJudge/", {{"lc", 2}, {"key", kSessionKey}, {"name", percentEncode("たろう")}, {"lv", 1}});
+  reply("users/getFirstInfo/", {{"cnt", 0}, {"rc", 18}});
+  EXPECT_EQ(text("recommendNoTxt"), "18");
 }
 
 TEST_F(Home, LateFirstInformationIsStoredButDrawsNoItemOverAnotherScreen) {

@@ -31,20 +31,18 @@ struct Panel {
   const char* path;
   std::vector<const char*> opening;
   std::vector<const char*> closing;
-  /// Some panels take a web view away for good, and it comes back only with its screen.
-  bool informationReturns;
+  /// Some panels give the banner its chance as they open, and that takes the ad strip away for good.
   bool stripReturns;
 };
 
-const Panel kQuitDialog{"game_close_confirm_mc", {"game_close_mc"}, {"game_close_confirm_mc.no"}, true, true};
-const Panel kManagementForm{"form_mc", {"toast_mc"}, {"form_close_mc"}, false, true};
-const Panel kHelp{"help_menu_mc", {"icon_help_mc"}, {"help_menu_mc.btn_head_close_mc"}, false, false};
-const Panel kSearchMenu{"answer_menu_mc", {"icon_answer_mc"}, {"answer_menu_mc.btn_head_close_mc"}, false, false};
-const Panel kSettings{"setting_menu_mc", {"icon_setting_mc"}, {"setting_menu_mc.btn_head_close_mc"}, false, false};
+const Panel kQuitDialog{"game_close_confirm_mc", {"game_close_mc"}, {"game_close_confirm_mc.no"}, true};
+const Panel kManagementForm{"form_mc", {"toast_mc"}, {"form_close_mc"}, true};
+const Panel kHelp{"help_menu_mc", {"icon_help_mc"}, {"help_menu_mc.btn_head_close_mc"}, true};
+const Panel kSearchMenu{"answer_menu_mc", {"icon_answer_mc"}, {"answer_menu_mc.btn_head_close_mc"}, false};
+const Panel kSettings{"setting_menu_mc", {"icon_setting_mc"}, {"setting_menu_mc.btn_head_close_mc"}, false};
 const Panel kNoCoinAlert{"alert_nocoin_mc",
                          {"icon_setting_mc", "setting_menu_mc.light_mc"},
                          {"alert_nocoin_mc.BtnCloseMc", "setting_menu_mc.btn_head_close_mc"},
-                         false,
                          false};
 
 class WebViews : public AppTest {
@@ -110,7 +108,7 @@ TEST_F(WebViews, TheFirstLinkOfTheInformationPageOpensInTheBrowser) {
   EXPECT_THAT(browser.opened, ElementsAre("https://app.test/vlm/webs/index"));
 }
 
-TEST_F(WebViews, NoPanelOverTheHomeScreenLiesUnderTheInformationPage) {
+TEST_F(WebViews, NoPanelOverTheHomeScreenLiesUnderTheInformationPageWhichComesBackAfter) {
   for (const Panel& panel : {kQuitDialog, kManagementForm, kHelp, kSearchMenu, kSettings, kNoCoinAlert}) {
     SCOPED_TRACE(panel.path);
     homeWithInformation(4);
@@ -118,11 +116,7 @@ TEST_F(WebViews, NoPanelOverTheHomeScreenLiesUnderTheInformationPage) {
     shot(std::string("over-information-") + panel.path);
     expectClear("webViewInfo", panel.path);
     pressAll(panel.closing);
-    if (!panel.informationReturns) {
-      EXPECT_FALSE(isOnStage("webViewInfo"));
-      press("logo_mc");
-      replyPage(kInformation + std::string("12"), pageOfOneLink("index"));
-    }
+    shot(std::string("information-after-") + panel.path);
     expectLinkOpens("webViewInfo", "https://app.test/vlm/webs/index");
   }
 }

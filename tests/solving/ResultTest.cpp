@@ -279,6 +279,9 @@ TEST_F(ResultTest, EveryHundredthSolveAsksForAReviewAndThenForAPost) {
   EXPECT_EQ(frame("review_pop_mc"), 1);
   solveNumber(100);
   shot("review");
+  goHome();
+  EXPECT_EQ(frame("review_pop_mc"), 2) << "going home leaves it to its answer";
+  shot("review-at-home");
   press("review_pop_mc.BtnNoMc");
 
   solveNumber(200);

@@ -37,6 +37,8 @@ void WorklistMc::display() {
 
 void WorklistMc::showList() {
   showScreen();
+  // Some entries leave the title to the list, which should not wait for its page to give it.
+  if (root().title_bar_mc.titleTxt.text().empty()) titleChange();
   root().title_bar_mc.btn_update_mc.visible = true;
   showPage();
 }
@@ -68,7 +70,12 @@ void WorklistMc::unitFormat() {
 }
 
 void WorklistMc::getWorkListFacade() {
-  workData.has(page) ? drawPage() : requestPage();
+  if (workData.has(page)) {
+    pageFromCache();
+    drawPage();
+  } else {
+    requestPage();
+  }
   root().collect_mc.unDisplay();
 }
 
@@ -108,7 +115,7 @@ void WorklistMc::requestPage() {
     onPageAnswered(asked);
   };
   request->onError = [this, asked = page](const FormVars&) { onPageAnswered(asked); };
-  loader.request(std::move(*request));
+  fetchPage(loader, std::move(*request));
 }
 
 void WorklistMc::filePage(int askedPage, const FormVars& reply) {
@@ -128,7 +135,8 @@ void WorklistMc::drawPage() {
     const WorkListEntry* entry = workData.row(page, unit.unitId);
     entry ? unit.tell(*entry) : unit.blank();
   }
-  page_mc.tell(page, maxpage);
+  // Until a page has come, the count of pages is not known.
+  workData.empty() ? page_mc.blank() : page_mc.tell(page, maxpage);
   tellPagingButtons();
   titleChange();
   hideOtherScreens();

@@ -21,6 +21,7 @@ class WorklistMc : public PagedScreen {
   Numbered<WorkUnitMc> units;
   TextField& emptyTxt;
   PageWorkListMc& page_mc;
+  PageLoadNote& load_note_mc;
 
   int condition = SolvaneConst::WORKLIST_COND_ALL;
   int condLevel = 0;

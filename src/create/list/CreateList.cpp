@@ -26,17 +26,24 @@ void CreateMc::unitFormat() {
   for (CreateUnitMc& row : unit) row.format();
 }
 
-void CreateMc::getCreateListFacade() { createData.has(page) ? tellGetCreateList() : getCreateList(); }
+void CreateMc::getCreateListFacade() {
+  if (createData.has(page)) {
+    pageFromCache();
+    tellGetCreateList();
+  } else {
+    getCreateList();
+  }
+}
 
 void CreateMc::getCreateList() {
-  loader.request({.path = URL_GET_CREATE_WORK_LIST + std::to_string(page),
-                  .loadingFlg = &loadingFlg,
-                  .route = CONNECT_ERROR_CREATELIST,
-                  .checksSession = true,
-                  .showsError = true,
-                  .onReply = [this, asked = page](const FormVars& reply) { receiveList(reply, asked); },
-                  .onError = [this](const FormVars&) { exePagingBtn(); },
-                  .onNoReply = [this] { exePagingBtn(); }});
+  fetchPage(loader, {.path = URL_GET_CREATE_WORK_LIST + std::to_string(page),
+                     .loadingFlg = &loadingFlg,
+                     .route = CONNECT_ERROR_CREATELIST,
+                     .checksSession = true,
+                     .showsError = true,
+                     .onReply = [this, asked = page](const FormVars& reply) { receiveList(reply, asked); },
+                     .onError = [this](const FormVars&) { exePagingBtn(); },
+                     .onNoReply = [this] { exePagingBtn(); }});
   exePagingBtn();
 }
 

@@ -62,6 +62,7 @@ void FestivalPageMc::showPage() {
   for (FestivalWorkUnitMc& unit : units) unit.unDisplay();
   emptyTxt.visible = false;
   if (const auto cached = festivalData.find(page); cached != festivalData.end()) {
+    pageFromCache();
     tellPage(cached->second);
   } else {
     getFestivalDataFromDb();
@@ -70,14 +71,15 @@ void FestivalPageMc::showPage() {
 }
 
 void FestivalPageMc::getFestivalDataFromDb() {
-  loader.request({
-      .path = URL_GET_FESTIVAL_DATA + std::to_string(page),
-      .loadingFlg = &loadingFlg,
-      .route = CONNECT_ERROR_FESTIVALLIST,
-      .checksSession = true,
-      .onReply = [this, asked = page](const FormVars& reply) { onCompleteGetFestivalData(asked, reply); },
-      .onError = [this](const FormVars&) { tellPagingButtons(); },
-  });
+  fetchPage(loader,
+            {
+                .path = URL_GET_FESTIVAL_DATA + std::to_string(page),
+                .loadingFlg = &loadingFlg,
+                .route = CONNECT_ERROR_FESTIVALLIST,
+                .checksSession = true,
+                .onReply = [this, asked = page](const FormVars& reply) { onCompleteGetFestivalData(asked, reply); },
+                .onError = [this](const FormVars&) { tellPagingButtons(); },
+            });
 }
 
 void FestivalPageMc::onCompleteGetFestivalData(int askedPage, const FormVars& reply) {

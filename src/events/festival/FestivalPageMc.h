@@ -52,6 +52,7 @@ class FestivalPageMc : public PagedScreen {
   Numbered<FestivalWorkUnitMc> units;
   TextField& emptyTxt;
   PageFestivalMc& page_mc;
+  PageLoadNote& load_note_mc;
 
   bool loadingFlg = false;
   /// The replies, by page.

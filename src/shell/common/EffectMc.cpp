@@ -94,7 +94,10 @@ void EffectMc::addNotices() {
       {EFFECT_RETURN_OFF, art::notice("返送希望を外しました", Icon::Undo)},
       {EFFECT_TAG_ERROR, art::notice("このタグは登録できません", Icon::Warning)},
   };
-  for (const auto& [frame, painter] : notices) addAnimation(frame, kNoticeBox, painter, Motion::Fade, kNoticeFrames);
+  for (const auto& [frame, painter] : notices) {
+    addAnimation(frame, kNoticeBox, painter, Motion::Fade, kNoticeFrames);
+    notices_.insert(frame);
+  }
 
   const Painter noReply = art::notice("通信エラーのため\r完了できませんでした", Icon::Warning);
   const Painter refused = art::notice("サーバーが受け付けなかったため\r完了できませんでした", Icon::Warning);
@@ -102,6 +105,7 @@ void EffectMc::addNotices() {
     (failure_ == Failure::Refused ? refused : noReply)(picture, box, frame);
   };
   addAnimation(EFFECT_CONNECT_ERROR, kNoticeBox, failed, Motion::Fade, kNoticeFrames);
+  notices_.insert(EFFECT_CONNECT_ERROR);
 }
 
 void EffectMc::connectError(Failure failure) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 
 #include "art/Effects.h"
 #include "shell/SolvaneConst.h"
@@ -46,6 +47,10 @@ class EffectMc : public AppClip {
   void end(int frame) {
     if (currentFrame() == frame) show(Idle);
   }
+  /// Ends a passing notice early, but no celebration and no offer.
+  void endNotice() {
+    if (notices_.contains(currentFrame())) show(Idle);
+  }
 
  private:
   art::PassingEffect& addAnimation(int frame, Rect area, Painter painter, art::PassingEffect::Motion motion,
@@ -57,6 +62,7 @@ class EffectMc : public AppClip {
   void startAnimation(int frame);
 
   std::map<int, art::PassingEffect&> animations_;
+  std::set<int> notices_;
   Failure failure_ = Failure::NoReply;
 };
 

@@ -19,10 +19,4 @@ HeaderMenu::HeaderMenu(Seat seat, std::string title, Painter content) : Popup(se
   add<BtnHeadCloseMc>({"btn_head_close_mc", art::kTitleRightButton, Frames::from(Shown)}, *this);
 }
 
-void HeaderMenu::display() {
-  Popup::display();
-  root().unDisplayInfo();
-  root().unDisplayAd();
-}
-
 }  // namespace solvane

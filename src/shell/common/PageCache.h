@@ -13,6 +13,7 @@ template <class Row>
 class PageCache {
  public:
   bool has(int page) const { return pages_.contains(page); }
+  bool empty() const { return pages_.empty(); }
   void file(int page, std::vector<Row> rows) { pages_[page] = std::move(rows); }
   void clear() { pages_.clear(); }
 

@@ -14,6 +14,8 @@ constexpr double kNumberWidth = 108;
 constexpr double kSlashRoom = 6;
 constexpr double kNumberHeight = 24;
 constexpr TextStyle kNumberStyle = art::kBody.heavy().shrunk();
+constexpr double kNoteTextHeight = 48;
+constexpr Rect kRetryButton{0, 0, 220, 48};
 
 enum Arrow { ToLast = 1, ToFirst = 2 };
 
@@ -47,6 +49,52 @@ void PagedScreen::turnTo(int number) {
 
 void PagedScreen::tellPagingButtons() {
   for (PagingButton& button : buttons_) button.show(canTurn(button.pageStep) ? button.Enabled : button.Disabled);
+}
+
+void PagedScreen::fetchPage(OrvoConnector& loader, Request request) {
+  const int fetch = ++fetches_;
+  tellLoad(PageLoadNote::Loading);
+  const auto settle = [this, fetch](int frame) {
+    if (fetch == fetches_) tellLoad(frame);
+  };
+  request.onReply = [settle, then = std::move(request.onReply)](const FormVars& reply) {
+    settle(PageLoadNote::Nothing);
+    if (then) then(reply);
+  };
+  request.onError = [settle, then = std::move(request.onError)](const FormVars& reply) {
+    if (then) then(reply);
+    settle(PageLoadNote::Failed);
+  };
+  request.onNoReply = [settle, then = std::move(request.onNoReply)] {
+    if (then) then();
+    settle(PageLoadNote::Failed);
+  };
+  loader.request(std::move(request));
+}
+
+void PagedScreen::pageFromCache() {
+  ++fetches_;
+  tellLoad(PageLoadNote::Nothing);
+}
+
+void PagedScreen::giveUpPage() {
+  if (loadNote_ && loadNote_->currentFrame() == PageLoadNote::Loading) tellLoad(PageLoadNote::Failed);
+}
+
+void PagedScreen::tellLoad(int frame) {
+  if (loadNote_) loadNote_->show(frame);
+}
+
+PageLoadNote::PageLoadNote(Seat seat, PagedScreen& holder) : Clip(seat) {
+  holder.loadNote_ = this;
+  const TextStyle style = art::kBody.in(art::kSoft).centered().middle();
+  const Rect words{0, 0, box().w, kNoteTextHeight};
+  add<TextField>({"loadingTxt", words, {Loading}}, style, "読み込み中…");
+  add<TextField>({"failedTxt", words, {Failed}}, style, "読み込めませんでした");
+  const Rect retry = kRetryButton.moved(box().w / 2 - kRetryButton.w / 2, kNoteTextHeight + 8);
+  add<art::Button>({"btn_retry_mc", retry, {Failed}}, art::secondary("もう一度読み込む", art::Icon::Reload),
+                   [&holder] { holder.showPage(); });
+  show(Nothing);
 }
 
 Rect pagingBox(int step, Rect bar) {

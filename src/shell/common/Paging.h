@@ -1,12 +1,14 @@
 #pragma once
 
 #include "art/Button.h"
+#include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
 #include "stage/TextField.h"
 
 namespace solvane {
 
 class PagingButton;
+class PageLoadNote;
 
 /// A screen that shows one page of a list at a time.
 class PagedScreen : public Screen {
@@ -33,6 +35,9 @@ class PagedScreen : public Screen {
   /// A page count as a server tells it. A list without rows still has its first page, so it is at least 1.
   static int pageCount(const Number& told) { return told.clamped(1, kMostPages); }
 
+  /// No answer to the page's request came in time: the list says that it failed, and loads again when asked.
+  void giveUpPage();
+
  protected:
   /// Shows `page`, from the cache or by a request.
   virtual void showPage() = 0;
@@ -45,13 +50,37 @@ class PagedScreen : public Screen {
   /// Gives each paging button its enabled or disabled look, as `canTurn` says.
   void tellPagingButtons();
 
+  /// Asks for the current page. Until the answer comes, the list's note says that the page is on its way; if it comes
+  /// to nothing, that it failed, and a press on the note asks again.
+  void fetchPage(OrvoConnector& loader, Request request);
+  /// The current page is drawn from the cache: no request speaks for it any more.
+  void pageFromCache();
+
  private:
   friend class PagingButton;
+  friend class PageLoadNote;
+
+  void tellLoad(int frame);
+
   std::vector<std::reference_wrapper<PagingButton>> buttons_;
+  PageLoadNote* loadNote_ = nullptr;
+  /// Counts the requests for pages, so that only the last one speaks.
+  int fetches_ = 0;
+};
+
+/// In place of a list's rows: nothing, a page on its way, or a page that could not be had, with a button that asks
+/// for it again.
+class PageLoadNote : public Clip {
+ public:
+  enum Frame { Nothing = 1, Loading, Failed };
+
+  PageLoadNote(Seat seat, PagedScreen& holder);
 };
 
 /// Where a screen's paging bar usually lies.
 inline constexpr Rect kPagingBar{12, 646, 456, 44};
+/// Where a list usually says that its page is on its way or could not be had.
+inline constexpr Rect kListLoadNote{12, 300, 456, 104};
 
 /// The place of a button in a paging bar, by its step: ±1, ±10 or ±100. Step 0 is the page number between them.
 Rect pagingBox(int step, Rect bar = kPagingBar);
@@ -100,7 +129,8 @@ class PageNumber : public Clip {
   void blank();
 };
 
-/// A page number that can be pressed: the presses jump to the last page and to the first in turn.
+/// A page number that can be pressed: the presses jump to the last page and to the first in turn. Without a number it
+/// stays out of view and out of reach, since its arrow would lead nowhere that can be told.
 class PageIndicator : public PageNumber {
  public:
   PageIndicator(Seat seat, PagedScreen& holder);
@@ -108,6 +138,9 @@ class PageIndicator : public PageNumber {
   /// The arrow that says where the next press leads.
   Clip& mm;
   bool vectorFlg = false;
+
+ protected:
+  bool isHeldBack() const override { return pageTxt.text().empty(); }
 };
 
 }  // namespace solvane

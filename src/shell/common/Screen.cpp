@@ -1,6 +1,7 @@
 #include "shell/common/Screen.h"
 
 #include "shell/Solvane.h"
+#include "shell/common/EffectMc.h"
 #include "stage/Stage.h"
 
 namespace solvane {
@@ -22,6 +23,11 @@ void Screen::showScreen(int frame) {
 void Screen::hideScreen() {
   displayFlg = false;
   show(Hidden);
+}
+
+void Popup::display() {
+  root().effect_mc.endNotice();
+  showScreen();
 }
 
 }  // namespace solvane

@@ -37,12 +37,13 @@ class Screen : public AppClip {
   void hideScreen();
 };
 
-/// A screen that opens over another and needs nothing to open.
+/// A screen that opens over another and needs nothing to open. It ends a passing notice, which told of the screen
+/// that it now covers and would lie over its words.
 class Popup : public Screen {
  public:
   using Screen::Screen;
 
-  virtual void display() { showScreen(); }
+  virtual void display();
   virtual void unDisplay() { hideScreen(); }
   void displayChange() { displayFlg ? unDisplay() : display(); }
   void onBtnClose() { unDisplay(); }

@@ -68,19 +68,28 @@ void GatedTopMenuItem::unDisplay() {
 }
 
 TopRecommendMc::TopRecommendMc(Seat seat, Solvane& root)
-    : TopMenuItem(seat, drawRecommend, [&root] { root.onBtnTopRecommend(); }),
+    : TopMenuItem(seat, drawRecommend, [this, &root] { failed_ ? root.onLogo() : root.onBtnTopRecommend(); }),
       recommendNoTxt(add<TextField>({"recommendNoTxt", kRecommendNote, {Enabled}}, art::kBody.sized(17).in(art::kWhite))
                          .affix("No.", " を解く")),
       noteTxt(add<TextField>({"noteTxt", kRecommendNote, {Disabled}}, art::kBody.in(art::kSoft))) {}
 
 void TopRecommendMc::await() {
+  failed_ = false;
   noteTxt.setText("読み込み中…");
   show(Disabled);
 }
 
 void TopRecommendMc::offer(bool hasWork) {
+  failed_ = false;
   noteTxt.setText("おすすめは、いまはありません");
   show(hasWork ? Enabled : Disabled);
+}
+
+void TopRecommendMc::fail() {
+  if (currentFrame() == Away) return;
+  failed_ = true;
+  noteTxt.setText("読み込めません。押すとやり直します");
+  show(Disabled);
 }
 
 TopNewWorkMc::TopNewWorkMc(Seat seat, Solvane& root)

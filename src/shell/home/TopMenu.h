@@ -39,7 +39,8 @@ class GatedTopMenuItem : public TopMenuItem {
   GatedTopMenuItem(Seat seat, const Words& words, Action action);
 };
 
-struct TopRecommendMc : TopMenuItem {
+class TopRecommendMc : public TopMenuItem {
+ public:
   TopRecommendMc(Seat seat, Solvane& root);
 
   TextField& recommendNoTxt;
@@ -48,6 +49,11 @@ struct TopRecommendMc : TopMenuItem {
 
   void await();
   void offer(bool hasWork);
+  /// Says that the home screen could not be loaded; a press then goes home again, which loads it again.
+  void fail();
+
+ private:
+  bool failed_ = false;
 };
 
 class TopNewWorkMc : public TopMenuItem {

@@ -52,7 +52,7 @@ void LoginMc::connectLoginJudge(const std::string& key) {
       .withSession = false,
       .onReply = [this](const FormVars& reply) { onCompleteLoginJudge(reply); },
       .onError = [this](const FormVars&) { loginReminder(); },
-      .onNoReply = [this] { sayHowToRetry(); },
+      .onNoReply = [this] { root().tellHomeUnreachable(); },
   });
 }
 
@@ -102,7 +102,6 @@ void LoginMc::loginReminder() {
   timer_play_flg = false;
   say("新規登録またはログインします");
   form_mc.displayInit();
-  root().unDisplayInfo();
 }
 
 void LoginMc::normalStatus() {
@@ -115,7 +114,6 @@ void LoginMc::onToast() {
   if (!isLogin() || form_mc.currentFrame() != FORM_DISAPPEAR) return;
   say("情報を管理します");
   form_mc.displayManageInit();
-  root().unDisplayInfo();
 }
 
 void LoginMc::say(std::string_view text) { toast_mc.msg.setText(text); }
@@ -139,7 +137,7 @@ void LoginMc::doTimer() {
   timer_play_flg = false;
   loading_mc2.show(LOADING_STOP);  // it would lie over the failure
   loading_mc.play(LoadingMc::Failed);
-  if (!isLogin() || (root().topDisplayFlg && root().loadingFlg)) sayHowToRetry();
+  if (!isLogin() || (root().topDisplayFlg && root().loadingFlg)) root().tellHomeUnreachable();
   root().connectError();
 }
 

@@ -140,7 +140,6 @@ void ShogibanMc::hidePrompts() {
   Solvane& app = root();
   app.uncorrect_light_mc.unDisplay();
   app.confirm_work_back_mc.unDisplay();
-  app.review_pop_mc.unDisplay();
   app.effect_mc.end(EFFECT_RESEND);
   app.unDisplayCorrectEffect();
   for (Clip* effect : std::initializer_list<Clip*>{&app.alert_check_mc, &app.move_un_collect_mc, &app.effect_ranking_mc,
