@@ -149,10 +149,10 @@ TEST_F(Login, ANewNameIsRegisteredAfterAQuestion) {
   press("yes_btn");
   EXPECT_EQ(reply("logins/regist/", account(2)),
             (FormVars{{"name", typed.get("name")}, {"pass", "pw"}, {"session_key", ""}}));
-  while (pending().front() == "logins/loginJudge/") {
-    EXPECT_EQ(reply("logins/loginJudge/", account(2)).get("session_key"), "NEW");
-  }
+  EXPECT_THAT(pending(), ElementsAre("logins/loginJudge/")) << "one automatic login with the new key";
+  EXPECT_EQ(reply("logins/loginJudge/", account(2)).get("session_key"), "NEW");
   EXPECT_EQ(toast(), std::string("ようこそ") + kName + "さん");
+  EXPECT_THAT(pending(), ElementsAre("users/getFirstInfo/"));
 }
 
 TEST_F(Login, OnlyAReplyWithAKeyLogsIn) {
