@@ -92,13 +92,13 @@ TEST_F(Login, WithoutAReplyTheToastLeadsToTheLogo) {
   EXPECT_TRUE(paints("おすすめは、いまはありません"));
 }
 
-TEST_F(Login, ALateGuestReplyDoesNotUndoALoginByName) {
+TEST_F(Login, ALoginByNameEndsAGuestLoginThatIsStillOut) {
   start();
   press("guest_login_btn");
   press("logo_mc");
   send(kName);
   reply("logins/login/", account(2));
-  reply("logins/loginJudge/", account(2, "GUEST"));
+  EXPECT_THAT(pending(), ElementsAre("users/getFirstInfo/")) << "no late guest key can undo it";
   EXPECT_EQ(storedKey(), "NEW");
 }
 
