@@ -211,6 +211,8 @@ TEST_F(FestivalRun, AReportWithoutAnAnswerHoldsBackTheDetailUntilThePlayerSendsI
     EXPECT_FALSE(reportIsOut()) << "given up, and ended";
     EXPECT_FALSE(canPress("BtnFestivalPlayMc"));
     EXPECT_TRUE(paints("届いたか"));
+    frames(341);
+    EXPECT_FALSE(reportIsOut()) << "nor sent again by itself";
     press("btn_festival_report_resend_mc");
     EXPECT_TRUE(paints("送っています"));
     EXPECT_EQ(reply(kProgress, c.resent), report);
