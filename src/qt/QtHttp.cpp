@@ -68,10 +68,13 @@ bool QtHttp::isAllowed(const std::string& url) {
   return parsed.scheme() == u"https" || (parsed.scheme() == u"http" && isLoopback(parsed));
 }
 
-void QtHttp::send(Request request, Completion completion) {
+Http::Ticket QtHttp::send(Request request, Completion completion) {
+  const Ticket ticket = ++lastTicket_;
   ++requestsOut_;
   if (!isAllowed(request.url)) {
-    return QTimer::singleShot(0, &network_, [this, completion] { complete(completion, std::nullopt); });
+    out_.emplace(ticket, nullptr);
+    QTimer::singleShot(0, &network_, [this, ticket, completion] { complete(ticket, completion, std::nullopt); });
+    return ticket;
   }
 
   QNetworkRequest outgoing(QUrl(toQt(request.url)));
@@ -85,10 +88,21 @@ void QtHttp::send(Request request, Completion completion) {
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
     if (reply->bytesAvailable() > kLargestBody) reply->abort();
   });
-  QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, completion] {
+  QObject::connect(reply, &QNetworkReply::finished, reply, [this, ticket, reply, completion] {
     reply->deleteLater();
-    complete(completion, bodyOf(*reply));
+    complete(ticket, completion, bodyOf(*reply));
   });
+  out_.emplace(ticket, reply);
+  return ticket;
+}
+
+void QtHttp::abort(Ticket ticket) {
+  const auto found = out_.find(ticket);
+  if (found == out_.end()) return;
+  QNetworkReply* reply = found->second;
+  out_.erase(found);
+  --requestsOut_;
+  if (reply) reply->abort();  // which finishes it at once, unheard
 }
 
 QNetworkReply* QtHttp::post(const QNetworkRequest& request, const std::string& form) {
@@ -98,7 +112,8 @@ QNetworkReply* QtHttp::post(const QNetworkRequest& request, const std::string& f
   return reply;
 }
 
-void QtHttp::complete(const Completion& completion, std::optional<std::string> body) {
+void QtHttp::complete(Ticket ticket, const Completion& completion, std::optional<std::string> body) {
+  if (out_.erase(ticket) == 0) return;  // aborted
   --requestsOut_;
   completion(std::move(body));
   if (completed_) completed_();

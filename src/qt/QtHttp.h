@@ -2,6 +2,8 @@
 
 #include <QNetworkAccessManager>
 
+#include <map>
+
 #include "stage/Device.h"
 
 namespace solvane {
@@ -14,7 +16,8 @@ class QtHttp : public Http {
   QtHttp();
   ~QtHttp() override;
 
-  void send(Request request, Completion completion) override;
+  Ticket send(Request request, Completion completion) override;
+  void abort(Ticket ticket) override;
 
   /// Called after each completion has run.
   void onCompleted(std::function<void()> listener) { completed_ = std::move(listener); }
@@ -25,11 +28,14 @@ class QtHttp : public Http {
 
  private:
   QNetworkReply* post(const QNetworkRequest& request, const std::string& form);
-  void complete(const Completion& completion, std::optional<std::string> body);
+  void complete(Ticket ticket, const Completion& completion, std::optional<std::string> body);
 
   QNetworkAccessManager network_;
   std::function<void()> completed_;
   int requestsOut_ = 0;
+  Ticket lastTicket_ = 0;
+  /// The requests out, by ticket; null for one that is refused before it goes out.
+  std::map<Ticket, QNetworkReply*> out_;
 };
 
 }  // namespace solvane

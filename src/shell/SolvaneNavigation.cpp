@@ -184,7 +184,7 @@ void Solvane::onBtnBackFestivalDetail() {
 
 void Solvane::onBtnFestivalResend() {
   effect_mc.show(EffectMc::Idle);
-  shogiban_mc.sendFestivalAnswerInfo();
+  shogiban_mc.resendFestivalAnswerInfo();
 }
 
 }  // namespace solvane

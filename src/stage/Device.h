@@ -21,10 +21,15 @@ class Http {
   };
   /// No body: the connection failed, the status was an error or the body was too large.
   using Completion = std::function<void(std::optional<std::string> body)>;
+  /// Names a request while it is out.
+  using Ticket = std::uint64_t;
 
   virtual ~Http() = default;
   /// Never completes inside this call.
-  virtual void send(Request request, Completion completion) = 0;
+  virtual Ticket send(Request request, Completion completion) = 0;
+  /// Ends a request that is out and closes its connection; its completion never runs. The server may have acted on it
+  /// already. A request that has completed is left alone.
+  virtual void abort(Ticket ticket) = 0;
 };
 
 /// Named records that outlast the run.

@@ -3,13 +3,19 @@
 namespace solvane {
 
 void Loader::load(Http::Request request, Http::Completion handler) {
+  cancel();
   handler_ = std::make_shared<Http::Completion>(std::move(handler));
-  http_.send(std::move(request), [this, wanted = std::weak_ptr(handler_)](std::optional<std::string> body) {
+  ticket_ = http_.send(std::move(request), [this, wanted = std::weak_ptr(handler_)](std::optional<std::string> body) {
     const auto handler = wanted.lock();
     if (!handler) return;  // replaced, cancelled, or the loader is gone
     handler_.reset();
     (*handler)(std::move(body));
   });
+}
+
+void Loader::cancel() {
+  if (handler_) http_.abort(ticket_);
+  handler_.reset();
 }
 
 void Loader::post(const std::string& url, const FormVars& form, std::function<void(std::optional<FormVars>)> handler) {

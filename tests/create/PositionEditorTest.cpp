@@ -220,7 +220,7 @@ TEST_F(PositionEditorTest, OfTwoSavesOnlyTheLaterIsHeard) {
   save();
   move(1, editorSquare(3, 3));
   save();
-  replyLatest(kSavePosition, {{"res", 1}});
+  EXPECT_EQ(pending(), std::vector<std::string>{kSavePosition}) << "the earlier save is ended";
   reply(kSavePosition, {{"res", 1}});
   EXPECT_EQ(root().create_mc.createDetailData.csv, positionWith({{1, "3301"}, {31, "0001"}}));
 }

@@ -141,5 +141,56 @@ TEST_F(FestivalOverABadLine, EachWorkCountsOnce) {
   EXPECT_EQ(root().userRecord().get("ex"), player.record().get("ex"));
 }
 
+/// Holds the progress reports back from the server while `holding`, so that the server can take one after the app has
+/// given up on it.
+class FestivalOverASlowLine : public FestivalJourney {
+ protected:
+  void afterInput() override {
+    for (auto exchange = http.out.begin(); holding && exchange != http.out.end();) {
+      const bool report = exchange->request.url.find("/progressFestival/") != std::string::npos;
+      if (report) held.push_back(std::move(*exchange));
+      exchange = report ? http.out.erase(exchange) : std::next(exchange);
+    }
+    JourneyTest::afterInput();
+  }
+
+  bool holding = false;
+  std::deque<FakeHttp::Exchange> held;
+};
+
+TEST_F(FestivalOverASlowLine, AReportThatTheServerTakesAfterTheAppGaveUpOnItCostsNoCoins) {
+  startAs(player);
+  const int coins = player.coins();
+  openFestival(4);
+  press("BtnFestivalPlayMc");
+  for (const std::string run : {"first", "second"}) {
+    SCOPED_TRACE(run + " run");
+    solveUpTo(4);
+    press("btn_festival_work_next_mc");
+    holding = true;
+    solveByTaps(*this);
+    frames(341);
+    leave();
+    ASSERT_EQ(held.size(), 1U);
+    EXPECT_TRUE(http.aborted.contains(held.front().ticket)) << "the app has ended the report";
+    ask(held.front().request);  // but the server had read it, and takes it
+    held.clear();
+    holding = false;
+
+    shot("journey-report-unknown");
+    for (const char* start : {"BtnFestivalPlayMc", "BtnFestivalPlayMc2", "BtnFestivalPlayMc3"}) {
+      EXPECT_FALSE(canPress(start)) << start;
+    }
+    press("btn_festival_report_resend_mc");
+    EXPECT_EQ(frame("btn_festival_play_facade_mc"), 4) << "the run is over";
+    EXPECT_EQ(frame("festival_result_mc"), 2);
+    if (run == "first") {
+      press("BtnFestivalPlayMc2");
+      press("alert_try.BtnYesMc");
+    }
+  }
+  EXPECT_EQ(player.coins(), coins - 10) << "one retry";
+}
+
 }  // namespace
 }  // namespace solvane

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "events/FestivalScript.h"
+#include "harness/FieldOrder.h"
 #include "harness/Solving.h"
 #include "shell/Solvane.h"
 #include "support/SampleWorks.h"
@@ -31,6 +32,9 @@ struct FestivalRun : FestivalScript {
   }
   /// Empty while no work is on the board.
   std::string workOnBoard() { return isOnStage("work_title_bar_mc") ? text("work_title_bar_mc.workIdTxt") : ""; }
+  bool reportIsOut() {
+    return std::ranges::any_of(pending(), [](const std::string& path) { return matchesPath(kProgress, path); });
+  }
   void leave() {
     press("root_back_btn_mc.BtnBackMc");
     press("confirm_work_back_mc.BtnYesMc");
@@ -130,7 +134,8 @@ TEST_F(FestivalRun, TheLastReportAnsweredAfterLeavingDecidesWhatTheDetailOffers)
     if (c.detailFirst) {
       reply("festivals/getDetail/4", record(4, c.before));
       shot("festival-report-out");
-      EXPECT_EQ(frame("btn_festival_play_facade_mc"), 2) << "nothing starts while the last report is out";
+      EXPECT_EQ(frame("btn_festival_play_facade_mc"), 6)
+          << "nothing starts while the last report is out, and it says so";
     }
     reply(kProgress, finishing);
     if (!c.detailFirst) reply("festivals/getDetail/4", record(4, c.before));
@@ -157,7 +162,6 @@ TEST_F(FestivalRun, AnEarlierReportAnsweredAfterLeavingDecidesWhereTheRunGoesOn)
       {"taken", true, 3},
       {"taken", false, 3},
       {"refused", true, 2},
-      {"lost", true, 2},
   };
   const FormVars atWorkTwo{{"progress", 2}};
   for (const Case& c : cases) {
@@ -168,16 +172,51 @@ TEST_F(FestivalRun, AnEarlierReportAnsweredAfterLeavingDecidesWhereTheRunGoesOn)
     solveByTaps(*this);
     leave();
     if (c.detailFirst) reply("festivals/getDetail/4", record(4, atWorkTwo));
-    if (c.outcome == std::string("lost")) {
-      fail(kProgress);
-      EXPECT_EQ(frame("btn_festival_play_facade_mc"), 2) << "the record may not have the report in it";
-      press("btn_festival_list_back_mc");
-      reply("festivals/getByPage/1", listPage(1, 7, 1));
-      openDetail(4, atWorkTwo);
-    } else {
-      reply(kProgress, c.outcome == std::string("taken") ? FormVars{{"res", 1}} : FormVars{{"error", 2}});
-    }
+    reply(kProgress, c.outcome == std::string("taken") ? FormVars{{"res", 1}} : FormVars{{"error", 2}});
     if (!c.detailFirst) reply("festivals/getDetail/4", record(4, atWorkTwo));
+
+    press("BtnFestivalPlayMc");
+    reply(kStart, worksOfRun());
+    EXPECT_EQ(workOnBoard(), std::to_string(c.next));
+  }
+}
+
+TEST_F(FestivalRun, AReportWithoutAnAnswerHoldsBackTheDetailUntilThePlayerSendsItAgain) {
+  struct Case {
+    const char* fault;
+    FormVars resent;
+    int next;
+  };
+  const Case cases[] = {
+      {"no answer", {{"res", 1}}, 3},
+      {"no answer", {{"error", 2}}, 2},
+      {"connection lost", {{"res", 1}}, 3},
+  };
+  const FormVars atWorkTwo{{"progress", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fault) + ", then " + (c.resent.has("error") ? "refused" : "taken"));
+    startAtDetail(4, atWorkTwo);
+    press("BtnFestivalPlayMc");
+    reply(kStart, worksOfRun());
+    solveByTaps(*this);
+    const FormVars report = sent(kProgress);
+    leave();
+    reply("festivals/getDetail/4", record(4, atWorkTwo));
+    if (c.fault == std::string("connection lost")) fail(kProgress);
+    shot("festival-report-out");
+    EXPECT_TRUE(paints("送っています"));
+
+    frames(341);
+    shot("festival-report-unknown");
+    EXPECT_FALSE(reportIsOut()) << "given up, and ended";
+    EXPECT_FALSE(canPress("BtnFestivalPlayMc"));
+    EXPECT_TRUE(paints("届いたか"));
+    frames(341);
+    EXPECT_FALSE(reportIsOut()) << "nor sent again by itself";
+    press("btn_festival_report_resend_mc");
+    EXPECT_TRUE(paints("送っています"));
+    EXPECT_EQ(reply(kProgress, c.resent), report);
+    if (c.resent.has("error")) reply("festivals/getDetail/4", record(4, atWorkTwo));
 
     press("BtnFestivalPlayMc");
     reply(kStart, worksOfRun());

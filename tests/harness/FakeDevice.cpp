@@ -8,6 +8,16 @@
 
 namespace solvane {
 
+Http::Ticket FakeHttp::send(Request request, Completion completion) {
+  out.push_back({std::move(request), std::move(completion), ++lastTicket_});
+  return lastTicket_;
+}
+
+void FakeHttp::abort(Ticket ticket) {
+  aborted.insert(ticket);
+  std::erase_if(out, [ticket](const Exchange& exchange) { return exchange.ticket == ticket; });
+}
+
 FormVars MemoryStore::read(const std::string& name) const {
   const auto found = records.find(name);
   return found == records.end() ? FormVars{} : found->second;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "stage/Clocks.h"
@@ -15,11 +16,19 @@ class FakeHttp : public Http {
   struct Exchange {
     Request request;
     Completion completion;
+    Ticket ticket = 0;
   };
 
-  void send(Request request, Completion completion) override { out.push_back({request, std::move(completion)}); }
+  Ticket send(Request request, Completion completion) override;
+  /// Takes the request out of `out`, if it is still there.
+  void abort(Ticket ticket) override;
 
   std::deque<Exchange> out;
+  /// The tickets of the requests that the app has ended.
+  std::set<Ticket> aborted;
+
+ private:
+  Ticket lastTicket_ = 0;
 };
 
 class MemoryStore : public Store {

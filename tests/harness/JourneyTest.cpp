@@ -18,11 +18,11 @@ server::Server::Response JourneyTest::ask(const Http::Request& request) {
 
 void JourneyTest::afterInput() {
   while (!http.out.empty()) {
-    const auto [request, completion] = std::move(http.out.front());
+    const FakeHttp::Exchange exchange = std::move(http.out.front());
     http.out.pop_front();
-    const auto response = ask(request);
-    EXPECT_EQ(response.status, 200) << request.url;
-    completion(response.body);
+    const auto response = ask(exchange.request);
+    EXPECT_EQ(response.status, 200) << exchange.request.url;
+    exchange.completion(response.body);
   }
 }
 

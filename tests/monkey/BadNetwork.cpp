@@ -24,8 +24,13 @@ bool changesAnId(const std::string& answer, const std::string& delivered) {
 void BadNetwork::deliverOne(bool faults) {
   if (out.empty()) return;
   const auto chosen = out.begin() + (faults ? random_.below(static_cast<int>(out.size())) : 0);
-  const auto [request, completion] = std::move(*chosen);
+  const auto [request, completion, ticket] = std::move(*chosen);
   out.erase(chosen);
+  if (app_.http.aborted.contains(ticket)) {
+    // The app has ended it, perhaps after the server had read it.
+    if (random_.below(2) == 0) app_.ask(request);
+    return;
+  }
 
   const bool faulty = faults && random_.below(kRepliesPerFault) == 0;
   if (faulty && random_.below(8) == 0) return completion(std::nullopt);  // it never reached the server

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSslKey>
 #include <QSslServer>
@@ -44,6 +45,35 @@ class OneAnswerServer {
  private:
   QTcpServer server_;
 };
+
+/// Reads what it is asked and never answers, but notes when the other side closes the connection.
+class SilentServer {
+ public:
+  SilentServer() {
+    server_.listen(QHostAddress::LocalHost);
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+      QTcpSocket* socket = server_.nextPendingConnection();
+      QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { heard += socket->readAll().toStdString(); });
+      QObject::connect(socket, &QTcpSocket::disconnected, [this] { closed = true; });
+    });
+  }
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/"; }
+
+  std::string heard;
+  bool closed = false;
+
+ private:
+  QTcpServer server_;
+};
+
+/// Runs the event loop until `done` holds, for at most ten seconds.
+template <class Done>
+bool waitFor(Done done) {
+  const QDeadlineTimer patience(10'000);
+  while (!done() && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+  return done();
+}
 
 /// A key and a certificate for 127.0.0.1 that a test trusts, made for these tests alone.
 constexpr auto kLoopbackKey = R"(-----BEGIN PRIVATE KEY-----
@@ -166,6 +196,22 @@ TEST_F(Network, ARequestThatReachedTheServerIsNeverSentAgainByItself) {
     EXPECT_FALSE(fetch({server.url(), "report=1"}));
     EXPECT_EQ(server.bodies, (std::vector<std::string>{"first=1", "report=1"})) << server.url();
   }
+}
+
+TEST_F(Network, ARequestThatIsGivenUpOnIsEndedAndNeverCompletes) {
+  SilentServer server;
+  bool completed = false;
+  const Http::Ticket ticket = http.send({server.url(), "report=1"}, [&](auto) { completed = true; });
+  ASSERT_TRUE(waitFor([&] { return server.heard.ends_with("report=1"); }));
+  http.abort(ticket);
+  EXPECT_TRUE(waitFor([&] { return server.closed; })) << "the connection stays open";
+  http.abort(ticket);
+  http.settle();
+
+  http.abort(http.send({"file:///etc/passwd"}, [&](auto) { completed = true; }));
+  http.settle();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(completed);
 }
 
 TEST_F(Network, PlainHttpStaysOnThisMachine) {

@@ -92,13 +92,13 @@ TEST_F(Login, WithoutAReplyTheToastLeadsToTheLogo) {
   EXPECT_TRUE(paints("おすすめは、いまはありません"));
 }
 
-TEST_F(Login, ALateGuestReplyDoesNotUndoALoginByName) {
+TEST_F(Login, ALoginByNameEndsAGuestLoginThatIsStillOut) {
   start();
   press("guest_login_btn");
   press("logo_mc");
   send(kName);
   reply("logins/login/", account(2));
-  reply("logins/loginJudge/", account(2, "GUEST"));
+  EXPECT_THAT(pending(), ElementsAre("users/getFirstInfo/")) << "no late guest key can undo it";
   EXPECT_EQ(storedKey(), "NEW");
 }
 
@@ -149,10 +149,10 @@ TEST_F(Login, ANewNameIsRegisteredAfterAQuestion) {
   press("yes_btn");
   EXPECT_EQ(reply("logins/regist/", account(2)),
             (FormVars{{"name", typed.get("name")}, {"pass", "pw"}, {"session_key", ""}}));
-  while (pending().front() == "logins/loginJudge/") {
-    EXPECT_EQ(reply("logins/loginJudge/", account(2)).get("session_key"), "NEW");
-  }
+  EXPECT_THAT(pending(), ElementsAre("logins/loginJudge/")) << "one automatic login with the new key";
+  EXPECT_EQ(reply("logins/loginJudge/", account(2)).get("session_key"), "NEW");
   EXPECT_EQ(toast(), std::string("ようこそ") + kName + "さん");
+  EXPECT_THAT(pending(), ElementsAre("users/getFirstInfo/"));
 }
 
 TEST_F(Login, OnlyAReplyWithAKeyLogsIn) {

@@ -51,7 +51,7 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   EXPECT_EQ(reply(kProgress, {{"error", 2}}), report);
   press("BtnFestivalResendMc");
   frames(kTimeOutFrames);
-  reply(kProgress, {});
+  EXPECT_TRUE(pending().empty()) << "the app ends what it gives up on";
   EXPECT_EQ(progress(), 4);
   press("BtnFestivalResendMc");
   EXPECT_EQ(reply(kProgress, {}), report);

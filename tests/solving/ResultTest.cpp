@@ -157,7 +157,7 @@ TEST_F(ResultTest, AReportThatFailsInAnyWayIsSentAgainUnchangedAndCountedOnce) {
         frames(kTimeOutFrames - 1);
         EXPECT_EQ(frame("levelUpMc"), 1);
         frames(1);
-        reply(kReport, result());
+        EXPECT_THAT(pending(), IsEmpty()) << "the app ends what it gives up on";
       },
       [&] {
         reply(kReport, result({{"error", 2}}));

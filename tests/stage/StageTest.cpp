@@ -110,12 +110,15 @@ TEST_F(StageTest, ALoaderHearsOnlyItsLastRequestAndNoGarbage) {
   };
   post("replaced");
   post("garbled");
-  http.out[0].completion("a=1");
-  http.out[1].completion("<html>");
+  ASSERT_EQ(http.out.size(), 1U) << "what is replaced is ended";
+  http.out[0].completion("<html>");
+  post("cancelled");
+  loader->cancel();
   post("orphan");
   loader.reset();
-  http.out[2].completion("a=1");
+  http.out[1].completion("a=1");
   EXPECT_THAT(log, ElementsAre("garbled-"));
+  EXPECT_EQ(http.aborted.size(), 2U);
 }
 
 TEST_F(StageTest, OnlyWhatChangedIsRepainted) {

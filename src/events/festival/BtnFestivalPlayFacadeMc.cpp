@@ -36,10 +36,17 @@ struct BtnFestivalPlayMc3 : art::Button {
       : Button(seat, art::primary("再挑戦の続きから", art::Icon::Play), [&holder] { holder.onBtnFestivalPlay3(); }) {}
 };
 
+struct BtnFestivalReportResendMc : art::Button {
+  BtnFestivalReportResendMc(Seat seat, FestivalDetailMc& detail)
+      : Button(seat, art::primary("正解の記録を送り直す", art::Icon::Reload), [&detail] { detail.onResendReport(); }) {}
+};
+
 std::string noteOn(int frame) {
   switch (frame) {
     case Facade::GetCoins: return "再挑戦には、コインが" + std::to_string(COIN_FESTIVAL_TRY + 1) + "枚以上必要です";
     case Facade::Retry: return "1問目から解き直して、ベストタイムを狙えます";
+    case Facade::ReportOut: return "前の問題の正解の記録を送っています…";
+    case Facade::ReportUnsettled: return "前の問題の正解が届いたか分からないため、まだ挑戦できません";
     default: return "中断しても続きから解けます（その間も時計は進みます）";
   }
 }
@@ -65,6 +72,8 @@ Facade::BtnFestivalPlayFacadeMc(Seat seat, FestivalDetailMc& detail)
       btn_festival_play_mc2(add<BtnFestivalPlayMc2>({"btn_festival_play_mc2", kButton, {Retry}}, *this)),
       btn_festival_play_mc3(add<BtnFestivalPlayMc3>({"btn_festival_play_mc3", kButton, {Continue}}, *this)),
       btn_get_coin_root_mc(add<BtnGetCoinRootMc>({"btn_get_coin_root_mc", kButton, {GetCoins}}, *this)),
+      btn_festival_report_resend_mc(
+          add<BtnFestivalReportResendMc>({"btn_festival_report_resend_mc", kButton, {ReportUnsettled}}, detail)),
       alert_try(add<AlertFestivalTryMc>({"alert_try", kStageRect}, detail)),
       coin_window_mc(add<CoinWindowMc>({"coin_window_mc", kStageRect})),
       detail_(detail) {
@@ -84,6 +93,11 @@ Facade::Frame Facade::offer(bool open, bool noTimeRank, int progress) const {
   if (noTimeRank) return Play;
   if (progress > 0 && progress < festivalFinish(detail_.festivalId)) return Continue;
   return root().userRecord().number("tc") > COIN_FESTIVAL_TRY ? Retry : GetCoins;
+}
+
+void Facade::holdBack(bool unsettled) {
+  unDisplay();
+  show(unsettled ? ReportUnsettled : ReportOut);
 }
 
 void Facade::unDisplay() {

@@ -29,6 +29,7 @@ void FestivalDetailMc::display(int id, int listPage) {
   leaveRun();
   hideViews();
   playFlg = false;
+  doubted_ = false;
   festivalId = id;
   page = listPage;
   showScreen();
@@ -48,7 +49,8 @@ void FestivalDetailMc::unDisplay() {
 }
 
 void FestivalDetailMc::getDetail() {
-  const Asked asked{.duringReport = root().shogiban_mc.isReporting(festivalId), .answers = answers_};
+  const bool unsettled = root().shogiban_mc.festivalReportFate(festivalId) != ShogibanMc::ReportFate::Settled;
+  const Asked asked{.duringReport = unsettled, .answers = answers_};
   loader.request({
       .path = URL_GET_FESTIVAL_DETAIL + std::to_string(festivalId),
       .route = CONNECT_ERROR_NORMAL,
@@ -62,9 +64,13 @@ void FestivalDetailMc::tellResponse(const FormVars& reply, const Asked& asked) {
   // may put the run where it no longer stands.
   const bool answered =
       asked.duringReport && asked.answers + 1 == answers_ && lastAnswer_.report.festivalId == festivalId;
+  const bool trusted = !asked.duringReport || answered;
+  if (!trusted && root().shogiban_mc.festivalReportFate(festivalId) == ShogibanMc::ReportFate::Settled) {
+    return getDetail();  // more has been answered since than this record can be squared with
+  }
   if (answered) record = afterAnswer(std::move(record));
   festivalData[festivalId] = record;
-  if (displayFlg) tellFestivalDetail(record, !asked.duringReport || answered);
+  if (displayFlg) tellFestivalDetail(record, trusted);
 }
 
 FestivalRecord FestivalDetailMc::transData(const FormVars& reply) {
@@ -93,12 +99,19 @@ void FestivalDetailMc::tellFestivalDetail(const FestivalRecord& record, bool may
   tellTexts(record);
   progress = Number(record.progress).within(1, INT_MAX).value_or(0);
   if (mayStart) {
+    doubted_ = false;
     btn_festival_play_facade_mc.display(Number(record.openflg) == 1, record.timerank == "-", progress);
   } else {
-    playFlg = false;
-    btn_festival_play_facade_mc.unDisplay();
+    holdBack();
   }
   tellResult(record);
+}
+
+void FestivalDetailMc::holdBack() {
+  playFlg = false;
+  const bool unsettled = root().shogiban_mc.festivalReportFate(festivalId) == ShogibanMc::ReportFate::Unsettled;
+  doubted_ = doubted_ || unsettled;
+  btn_festival_play_facade_mc.holdBack(unsettled);
 }
 
 void FestivalDetailMc::tellTexts(const FestivalRecord& record) {

@@ -78,6 +78,10 @@ class FestivalDetailMc : public Screen {
   void takeReport(const RunReport& report, const FormVars& reply);
   /// The server has turned the report down, so the run stands where it stood.
   void reportRefused(const RunReport& report);
+  /// The app has given up on the report without an answer. Until it is sent again and answered, no run may start.
+  void reportUnsettled(int id);
+  /// The player sends that report again.
+  void onResendReport();
 
   void onFesAuthor();
   void onFesFlg();
@@ -101,6 +105,8 @@ class FestivalDetailMc : public Screen {
 
   void getDetail();
   void tellResponse(const FormVars& reply, const Asked& asked);
+  /// No run is offered while the last report of the festival may not be in the record: the detail says so instead.
+  void holdBack();
   void answered(ReportAnswer answer);
   /// A record that was asked for while the last report answered was out, as that answer has it.
   FestivalRecord afterAnswer(FestivalRecord record) const;
@@ -122,6 +128,9 @@ class FestivalDetailMc : public Screen {
   OrvoConnector loader{*this};
   int answers_ = 0;
   ReportAnswer lastAnswer_;
+  /// The detail has been held back for a report that the server may have taken unheard, so the record may be older
+  /// than the run.
+  bool doubted_ = false;
 };
 
 }  // namespace solvane

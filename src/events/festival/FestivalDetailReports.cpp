@@ -3,6 +3,9 @@
 
 #include "events/festival/FestivalDetailMc.h"
 
+#include "shell/Solvane.h"
+#include "solving/board/ShogibanMc.h"
+
 namespace solvane {
 
 void FestivalDetailMc::takeReport(const RunReport& report, const FormVars& reply) {
@@ -16,6 +19,15 @@ void FestivalDetailMc::takeReport(const RunReport& report, const FormVars& reply
 
 void FestivalDetailMc::reportRefused(const RunReport& report) { answered({.report = report}); }
 
+void FestivalDetailMc::reportUnsettled(int id) {
+  if (displayFlg && !isAside() && id == festivalId) holdBack();
+}
+
+void FestivalDetailMc::onResendReport() {
+  root().shogiban_mc.resendUnsettledReport(festivalId);
+  holdBack();
+}
+
 void FestivalDetailMc::answered(ReportAnswer answer) {
   lastAnswer_ = std::move(answer);
   ++answers_;
@@ -24,6 +36,8 @@ void FestivalDetailMc::answered(ReportAnswer answer) {
   if (lastAnswer_.taken) progress = lastAnswer_.report.progress + 1;
   if (lastAnswer_.finished) return tellFestivalDetail(*lastAnswer_.finished);
   if (isAside()) return tellProgress();
+  // A report that was sent again may have been taken the first time, and the refusal says nothing of that.
+  if (doubted_ && !lastAnswer_.taken) return getDetail();
   if (festivalData.contains(festivalId)) {
     // The record came while the report was out; now it can be trusted.
     FestivalRecord& record = festivalData[festivalId] = afterAnswer(festivalData[festivalId]);

@@ -46,6 +46,9 @@ struct RunReport {
   int festivalId = 0;
   /// The number of the work that was solved.
   int progress = 0;
+  /// The solver's first move.
+  std::string firstMove;
+  bool secondRun = false;
 
   /// Taken, it completes the run.
   bool finishes() const { return progress + 1 >= festivalFinish(festivalId); }

@@ -150,11 +150,10 @@ void LoginForm::onCompleteRegist(const FormVars& reply) {
   if (reply.number("lc") != LOGINCODE_USER_DONE) return;
   if (!grantsLogin(reply)) return panel_.sayServiceError();
 
+  // No one is logged in until the new key is judged, so going home logs in with it: once, and only there.
   panel_.adoptSessionKey(reply.get("key"));
   root().setUserData(reply);
   root().setting_menu_mc.data.set("name", form_name.text());
-  panel_.normalStatus();
-  panel_.appliInit();
 }
 
 void LoginForm::onCompleteUpdate(const FormVars& reply) {

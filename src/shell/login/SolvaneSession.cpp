@@ -63,6 +63,7 @@ void Solvane::exeLogout() {
   login_mc.loginReminder();
   removeUserInfo();
   userRecord() = {};
+  shogiban_mc.forgetReports();
 }
 
 void Solvane::connectError() {

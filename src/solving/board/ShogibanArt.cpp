@@ -24,7 +24,10 @@ void drawDesign(Picture& picture, Rect, int design) {
 }  // namespace
 
 ShogibanMc::ShogibanMc(Seat seat)
-    : AppClip(seat), shogiban_design_mc(add<BoardArt>({"shogiban_design_mc", box()}, drawDesign)), answerMgr(root()) {
+    : AppClip(seat),
+      shogiban_design_mc(add<BoardArt>({"shogiban_design_mc", box()}, drawDesign)),
+      answerMgr(root()),
+      reportClock_(add({"report_clock", {}})) {
   y = kOriginY;
   addSigns();
 }

@@ -45,29 +45,76 @@ bool ShogibanMc::getFestivalWorkInfo(int number) {
 }
 
 void ShogibanMc::sendFestivalAnswerInfo() {
-  const RunReport report = root().festival_detail_mc.reportOfWork();
-  FormVars fields{{"progress", report.progress}, {"festivalId", report.festivalId}, {"ans_hand", firstHand()}};
-  if (festivalSecondFlg) fields.set("secondFlg", FLG_ON);
-  reportedFestival_ = report.festivalId;
+  RunReport report = root().festival_detail_mc.reportOfWork();
+  report.firstMove = firstHand();
+  report.secondRun = festivalSecondFlg;
+  sendFestivalReport(report, true);
+}
+
+void ShogibanMc::resendFestivalAnswerInfo() { sendFestivalReport(festivalReport_, true); }
+
+void ShogibanMc::sendFestivalReport(const RunReport& report, bool onBoard) {
+  FormVars fields{{"progress", report.progress}, {"festivalId", report.festivalId}, {"ans_hand", report.firstMove}};
+  if (report.secondRun) fields.set("secondFlg", FLG_ON);
+  FestivalDetailMc& detail = root().festival_detail_mc;
+  const auto settle = [this, id = report.festivalId] { unsettled_.erase(id); };
   sendReport({
                  .path = URL_SEND_FES_ANSWERINFO,
                  .fields = std::move(fields),
                  .route = CONNECT_ERROR_FESTIVAL_ANSWER,
-                 .onReply = [this, report](const FormVars& reply) { onCompleteSendFestivalAnswerInfo(report, reply); },
-                 .onError = [this](const FormVars&) { retryForFestivalAnswer(); },
+                 .onReply =
+                     [this, report, settle](const FormVars& reply) {
+                       settle();
+                       onCompleteSendFestivalAnswerInfo(report, reply);
+                     },
+                 .onError =
+                     [this, settle](const FormVars&) {
+                       settle();
+                       retryForFestivalAnswer();
+                     },
              },
              {
                  .onReply =
-                     [this, report](const FormVars& reply) {
+                     [this, &detail, report, settle](const FormVars& reply) {
+                       settle();
                        updateStatus(reply);
-                       root().festival_detail_mc.takeReport(report, reply);
+                       detail.takeReport(report, reply);
                      },
-                 .onError = [this, report](const FormVars&) { root().festival_detail_mc.reportRefused(report); },
-             });
+                 .onError =
+                     [&detail, report, settle](const FormVars&) {
+                       settle();
+                       detail.reportRefused(report);
+                     },
+             },
+             onBoard);
+  festivalReport_ = report;
+  reportedFestival_ = report.festivalId;
 }
 
-bool ShogibanMc::isReporting(int festivalId) const {
-  return reportedFestival_ == festivalId && reportLoader_.isLoading();
+ShogibanMc::ReportFate ShogibanMc::festivalReportFate(int festivalId) const {
+  if (reportOut_ && reportedFestival_ == festivalId) return ReportFate::Out;
+  return unsettled_.contains(festivalId) ? ReportFate::Unsettled : ReportFate::Settled;
+}
+
+void ShogibanMc::resendUnsettledReport(int festivalId) {
+  const auto found = unsettled_.find(festivalId);
+  if (found == unsettled_.end()) return;
+  const RunReport report = found->second;
+  sendFestivalReport(report, false);
+}
+
+void ShogibanMc::giveUpFestivalReport() {
+  reportLoader_.cancel();
+  reportOut_ = false;
+  reportClock_.onEveryFrame(nullptr);
+  unsettled_[festivalReport_.festivalId] = festivalReport_;
+  root().festival_detail_mc.reportUnsettled(festivalReport_.festivalId);
+}
+
+void ShogibanMc::forgetReports() {
+  reportLoader_.cancel();
+  reportOut_ = false;
+  unsettled_.clear();
 }
 
 void ShogibanMc::onCompleteSendFestivalAnswerInfo(const RunReport& report, const FormVars& reply) {
@@ -89,6 +136,7 @@ void ShogibanMc::exeFesClear(const FormVars& reply) {
 }
 
 void ShogibanMc::retryForFestivalAnswer() {
+  if (reportOut_ && reportedFestival_ != 0) giveUpFestivalReport();
   if (!abandonReport()) return;
   loadingFlg = false;
   root().login_mc.normalStatus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "events/festival/FestivalRecord.h"
 #include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
@@ -71,13 +73,24 @@ class ShogibanMc : public AppClip, public WorkInfo {
   void saveFesAnsResInfo(const RunReport& report, const FormVars& reply);
   void exeFesClear(const FormVars& reply);
   void retryForFestivalAnswer();
+  /// The resend panel's button: the last report again.
+  void resendFestivalAnswerInfo();
   void onFestivalWorkNext();
-  /// Whether the progress report of a run of that festival is still out, also after the run was left.
-  bool isReporting(int festivalId) const;
+
+  /// What the app knows of the last progress report of a run of a festival, also after the run was left. A report is
+  /// unsettled once the app has given up on it without an answer: the server may or may not have taken it.
+  enum class ReportFate { Settled, Out, Unsettled };
+  ReportFate festivalReportFate(int festivalId) const;
+  /// Sends the unsettled report of that festival again, as the player asks on its detail.
+  void resendUnsettledReport(int festivalId);
+  /// The reports of a user who has logged out are none of the next one's business.
+  void forgetReports();
 
  private:
   /// Longer than any real solution, and short enough to multiply.
   static constexpr int kMostPlies = 9999;
+  /// The visit of a report sent after its work had left the board.
+  static constexpr int kNoVisit = -1;
 
   void addSigns();
   Clip& ms(int file, int rank) const;
@@ -94,11 +107,15 @@ class ShogibanMc : public AppClip, public WorkInfo {
   };
   /// The solver's first move, which either report carries.
   std::string firstHand() const;
-  /// Sends either report. The request's handlers hear a reply while the work is still on the board, `late` after.
-  void sendReport(Request request, LateHandlers late);
+  /// Sends either report. The request's handlers hear a reply while the work is still on the board, `late` after, and
+  /// at once for a report sent when its work has left.
+  void sendReport(Request request, LateHandlers late, bool onBoard = true);
   void keepReportTimed(int route);
   /// Stops waiting for the report, and tells whether its work is still on the board.
   bool abandonReport();
+  void sendFestivalReport(const RunReport& report, bool onBoard);
+  /// No answer has come in time: the report is ended, and its run is held up until the player sends it again.
+  void giveUpFestivalReport();
   void displayMsg(const FormVars& reply);
   FormVars transRes(FormVars reply) const;
   void setParamText(const FormVars& result);
@@ -108,14 +125,23 @@ class ShogibanMc : public AppClip, public WorkInfo {
   bool updateAnswerCnt(const FormVars& result);
 
   Numbered<Clip> signs_;
+  /// Times the reports, apart from the frame listener that plays a work.
+  Clip& reportClock_;
   OrvoConnector loader{*this};
   /// Apart from `loader`, so that opening the next work does not lose the experience of the last.
   OrvoConnector reportLoader_{*this};
   /// Changes whenever a work is opened or left, which tells a late reply from one that is still wanted.
   int visit_ = 0;
-  int reportedVisit_ = -1;
+  int reportedVisit_ = kNoVisit;
   /// The festival of the last report sent; 0 for a work of the server.
   int reportedFestival_ = 0;
+  /// No answer to the last report has been heard yet, nor has the app given up on it.
+  bool reportOut_ = false;
+  /// Frames since the last report was sent.
+  int reportFrames_ = 0;
+  RunReport festivalReport_;
+  /// By festival.
+  std::map<int, RunReport> unsettled_;
   bool started_ = false;
 };
 

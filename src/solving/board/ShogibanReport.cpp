@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <climits>
 
 #include "art/Effects.h"
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
 #include "shell/home/MarqueeMc.h"
+#include "shell/login/LoadingMc.h"
 #include "shell/login/LoginMc.h"
 #include "solving/board/ShogibanMc.h"
 #include "solving/result/CollectControls.h"
@@ -35,17 +37,20 @@ bool hasRanks(const FormVars& reply) {
 
 std::string ShogibanMc::firstHand() const { return answerMgr.ansproHands.empty() ? "" : answerMgr.ansproHands.front(); }
 
-void ShogibanMc::sendReport(Request request, LateHandlers late) {
-  const int visit = reportedVisit_ = visit_;
+void ShogibanMc::sendReport(Request request, LateHandlers late, bool onBoard) {
+  if (reportOut_ && reportedFestival_ != 0) giveUpFestivalReport();  // the new report takes its channel
+  const int visit = reportedVisit_ = onBoard ? visit_ : kNoVisit;
   const int route = request.route.value();
   // The random fraction keeps any cache on the way from answering a report.
   request.path += numberText(device().random.fraction());
   request.loadingFlg = &loadingFlg;
   request.checksSession = true;
   request.onReply = [this, visit, onReply = request.onReply, onLate = late.onReply](const FormVars& reply) {
+    reportOut_ = false;
     visit == visit_ ? onReply(reply) : onLate(reply);
   };
   request.onError = [this, visit, onError = request.onError, onLate = late.onError](const FormVars& reply) {
+    reportOut_ = false;
     if (reply.number("error") == ERROR_SESSION) {
       // Nothing more comes for this solve.
       if (visit == visit_) root().collect_mc.waitForResult(false);
@@ -55,28 +60,35 @@ void ShogibanMc::sendReport(Request request, LateHandlers late) {
     if (onLate) onLate(reply);
   };
   reportLoader_.request(std::move(request));
-  onEveryFrame([this, route] { keepReportTimed(route); });
+  reportOut_ = true;
+  reportFrames_ = 0;
+  reportClock_.onEveryFrame([this, route] { keepReportTimed(route); });
 }
 
-/// A reply to any other request stops the shared time-out, and a lost report would then never be offered again.
+/// A reply to any other request stops the shared time-out, and a lost report would then never be offered again. The
+/// count goes on from the report's own, so that another request cannot put its time-out off. A festival report is
+/// timed also once its run has been left, for the festival's detail waits for it.
 void ShogibanMc::keepReportTimed(int route) {
+  ++reportFrames_;
   LoginMc& login = root().login_mc;
-  if (!loadingFlg || !login.isLogin()) return onEveryFrame(nullptr);
+  const bool awaited = reportedVisit_ == visit_ || route == CONNECT_ERROR_FESTIVAL_ANSWER;
+  if (!reportOut_ || !awaited || !login.isLogin()) return reportClock_.onEveryFrame(nullptr);
   if (login.timer_play_flg) return;
   login.loading_mc.play(LoadingMc::Running);
   login.startTimer();
+  login.timer_cnt = std::min(reportFrames_, login.maxTimeCount);
   root().connectCode = route;
 }
 
 bool ShogibanMc::abandonReport() {
   if (reportedVisit_ != visit_) return false;
   reportLoader_.cancel();
-  onEveryFrame(nullptr);
+  reportOut_ = false;
+  reportClock_.onEveryFrame(nullptr);
   return true;
 }
 
 void ShogibanMc::sendAnswerInfo() {
-  reportedFestival_ = 0;
   sendReport({
                  .path = URL_SEND_ANSWERINFO,
                  .fields = {{"work_id", workId}, {"ans_hand", firstHand()}, {"second", answerMgr.timerSecond}},
@@ -90,6 +102,7 @@ void ShogibanMc::sendAnswerInfo() {
                updateStatus(result);
                updateAnswerCnt(result);
              }});
+  reportedFestival_ = 0;
 }
 
 void ShogibanMc::connectError() {
