@@ -92,7 +92,7 @@ std::string admitGuest(Request& request) {
 /// The hash for the entry's password, unless the entry is unacceptable or another user has its name.
 std::optional<std::string> prepareNaming(Request& request, const Entry& entry) {
   if (!entry.acceptable()) return std::nullopt;
-  std::string hash = request.whileOthersRun([&] { return hashPassword(entry.password); });
+  std::string hash = request.hash([&] { return hashPassword(entry.password); });
   if (request.db.exists("SELECT 1 FROM users WHERE name = ? AND id <> ?", entry.name, request.userId)) {
     return std::nullopt;
   }
@@ -124,7 +124,7 @@ FormVars login(Request& request) {
   }
   const auto& [id, hash] = *account;
   if (refusesLogins(request.db, id, request.now)) return replyWith(LoginCode::NameRefused);
-  const bool matches = request.whileOthersRun([&] { return passwordMatches(hash, entry.password); });
+  const bool matches = request.hash([&] { return passwordMatches(hash, entry.password); });
   if (!matches) recordLoginFailure(request.db, id, request.now);
   // Other guesses may have failed while this one was checked.
   if (!matches || refusesLogins(request.db, id, request.now)) return replyWith(LoginCode::NameRefused);
@@ -155,7 +155,7 @@ FormVars regist(Request& request) {
 bool changesPassword(Request& request, const Entry& entry) {
   const auto present = request.db.first<std::string>("SELECT password_hash FROM users WHERE id = ?", request.userId);
   if (!present || present->empty()) return true;
-  return !request.whileOthersRun([&] { return passwordMatches(*present, entry.password); });
+  return !request.hash([&] { return passwordMatches(*present, entry.password); });
 }
 
 FormVars update(Request& request) {
