@@ -1,8 +1,8 @@
 // The server program itself, over loopback, while other programs try to starve it: clients that ask for checks which
 // no search can decide, connections that trickle in a byte every two seconds, and connections that send nothing and
-// are opened again as soon as they close, as a web page's hints to connect in advance open them. The target: 99 of 100
-// ordinary list and detail requests are answered within 100 ms, beside idle connections within 10 ms, and the server
-// stays under 512 MB.
+// are opened again as soon as they close, as a web page's hints to connect in advance open them. The targets: 99 of
+// 100 ordinary list and detail requests are answered within 100 ms, beside idle connections within 10 ms, and the
+// server stays under 512 MB, and under 256 MB once idle again.
 //
 // It runs the solvane-server beside it, or the program that SOLVANE_SERVER names.
 
@@ -46,6 +46,9 @@ constexpr int kSearchers = 14;
 constexpr int kSlowConnections = 16;
 /// Twice as many as the server keeps open.
 constexpr int kIdleConnections = 256;
+/// For the memory over time: a minute of searches beside more slow connections, which keep more HTTP workers busy.
+constexpr int kSlowConnectionsBesideSearches = 40;
+constexpr auto kPressureTime = 60s;
 constexpr int kRequests = 100;
 constexpr auto kTrickle = 2s;
 /// How long a player waits for a reply, and how many times before giving up on the server.
@@ -109,10 +112,14 @@ class ServerProcess {
   const fs::path& dataDir() const { return dataDir_; }
 
   /// The most memory that the server has held at once, so far.
-  double peakMegabytes() const {
+  double peakMegabytes() const { return megabytesOf("VmHWM:"); }
+  double residentMegabytes() const { return megabytesOf("VmRSS:"); }
+
+ private:
+  double megabytesOf(std::string_view field) const {
     std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
     for (std::string word; status >> word;) {
-      if (word != "VmHWM:") continue;
+      if (word != field) continue;
       double kilobytes = 0;
       status >> kilobytes;
       return kilobytes / 1024;
@@ -120,7 +127,6 @@ class ServerProcess {
     return 0;
   }
 
- private:
   fs::path dataDir_;
   pid_t pid_ = 0;
   int port_ = 0;
@@ -202,29 +208,44 @@ void measureOrdinaryRequests(benchmark::State& state, const Player& reader, Cloc
   state.counters["unanswered"] = unanswered;
 }
 
+/// Creators who ask for a check of their endless chase, one after another, each on a thread of its own.
+class UndecidableChecks {
+ public:
+  explicit UndecidableChecks(const ServerProcess& server)
+      : creators_(creatorsOf(server)), pressure_(kSearchers, [this](const std::atomic<bool>& stopping) {
+          const Player& creator = creators_[next_++];
+          while (!stopping) {
+            const FormVars reply =
+                creator.post("createChecks/tumeCheck/", {{"tumesceneId", 1}, {"csv", problem(kEndless)}});
+            ++(reply.has("error") ? refused_ : searched_);
+          }
+        }) {}
+
+  void count(benchmark::State& state) const {
+    state.counters["searched"] = searched_.load();
+    state.counters["refused"] = refused_.load();
+  }
+
+ private:
+  const std::vector<Player> creators_;
+  std::atomic<int> next_ = 0;
+  std::atomic<int> searched_ = 0;
+  std::atomic<int> refused_ = 0;
+  // Last, so that its threads stop before the rest goes.
+  const Pressure pressure_;
+};
+
 void besideUndecidableChecks(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
     const ServerProcess server;
     const Player reader = guestOf(server);
-    const std::vector<Player> creators = creatorsOf(server);
     const double before = server.peakMegabytes();
-    std::atomic<int> searched = 0;
-    std::atomic<int> refused = 0;
-    std::atomic<int> next = 0;
     {
-      const Pressure checks(kSearchers, [&](const std::atomic<bool>& stopping) {
-        const Player& creator = creators[next++];
-        while (!stopping) {
-          const FormVars reply =
-              creator.post("createChecks/tumeCheck/", {{"tumesceneId", 1}, {"csv", problem(kEndless)}});
-          ++(reply.has("error") ? refused : searched);
-        }
-      });
+      const UndecidableChecks checks(server);
       std::this_thread::sleep_for(1s);
       measureOrdinaryRequests(state, reader, 50ms);
+      checks.count(state);
     }
-    state.counters["searched"] = searched.load();
-    state.counters["refused"] = refused.load();
     state.counters["idle_MB"] = before;
     state.counters["peak_MB"] = server.peakMegabytes();
   }
@@ -302,11 +323,28 @@ void besideIdleConnections(benchmark::State& state) {
   }
 }
 
+/// A minute of undecidable checks beside slow connections, and what memory the server keeps once they are over.
+void memoryOverAMinute(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const ServerProcess server;
+    {
+      const UndecidableChecks checks(server);
+      const Pressure slow(kSlowConnectionsBesideSearches,
+                          [&](const std::atomic<bool>& stopping) { trickle(server.port(), stopping); });
+      std::this_thread::sleep_for(kPressureTime);
+      checks.count(state);
+    }
+    state.counters["peak_MB"] = server.peakMegabytes();
+    state.counters["idle_MB"] = server.residentMegabytes();
+  }
+}
+
 void once(benchmark::internal::Benchmark* run) { run->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond); }
 
 BENCHMARK(besideUndecidableChecks)->Apply(once);
 BENCHMARK(besideSlowConnections)->Apply(once);
 BENCHMARK(besideIdleConnections)->Apply(once);
+BENCHMARK(memoryOverAMinute)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace solvane::server

@@ -10,7 +10,8 @@ enum class Refusal {
   UnknownSession = 1,
   /// The request is malformed or names something that does not exist. A failure of the server reads the same.
   BadRequest = 2,
-  /// The server has no room for the request's search now. The app reads it as it reads a failure of the server.
+  /// The server has no room for the request's search now, or no password hash came free in time. The app reads it as
+  /// it reads a failure of the server.
   Busy = 2,
   /// The request is sound, but this player may not do that.
   NotAllowed = 9,

@@ -6,7 +6,7 @@
 
 #include "core/Database.h"
 #include "core/Refusal.h"
-#include "core/SearchSlots.h"
+#include "core/SlowWork.h"
 #include "core/Time.h"
 #include "core/Transaction.h"
 #include "util/FormVars.h"
@@ -26,8 +26,8 @@ struct Request {
   Id userId = 0;
   /// How many positions it may search.
   std::uint64_t searchNodes = 0;
-  /// Those of the server, which `whileOthersRun` takes one of.
-  SearchSlots* searches = nullptr;
+  /// The server's, where searches and password hashes run.
+  SlowWork* slowWork = nullptr;
 
   int number(std::string_view key, int low, int high) const;
   /// An id or a page: a whole number from 1 up.
@@ -41,11 +41,22 @@ struct Request {
   /// Free text that went into the form as it was typed.
   std::string typedText(std::string_view key, std::size_t maxCharacters) const;
 
-  /// Runs slow work, such as a search, while other requests are served, and returns its result. Call it before the
-  /// first write and keep it away from the database. Whatever was read before may have changed afterwards.
-  /// When the player or the server has no room for more such work, the request is refused at once.
-  auto whileOthersRun(auto&& work) {
-    const SearchSlots::Slot slot = required(searches->take(userId), Refusal::Busy);
+  /// Searches while other requests are served, and returns the result. Call it before the first write and keep the
+  /// work away from the database: whatever was read before may have changed afterwards. When the player or the
+  /// server has no room for another search, the request is refused at once.
+  auto search(auto&& work) {
+    return aside([&] { return slowWork->search(userId, work); });
+  }
+
+  /// Hashes a password, or checks one against its hash, in the same way. The request waits a moment for its turn
+  /// among the hashes, but never for a search.
+  auto hash(auto&& work) {
+    return aside([&] { return slowWork->hash(work); });
+  }
+
+ private:
+  /// Runs the work with the turn at the database given to other requests.
+  auto aside(auto&& work) {
     transaction.suspend();
     auto result = work();
     transaction.resume();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstddef>
 
 #include "core/Time.h"
@@ -112,6 +114,21 @@ constexpr Time kLoginFailureWindow = 15 * 60;
 constexpr int kSearchesPerAccount = 2;
 /// Leaves most of the HTTP workers and the cores to other requests, and keeps the server under 512 MB.
 constexpr int kSearchesAtOnce = 3;
+
+// Password hashes, each of which takes a core and its memory while it runs
+
+/// Argon2id's cost: the memory and the passes over it.
+constexpr std::size_t kHashMemory = 19 * 1024 * 1024;
+constexpr unsigned long long kHashPasses = 2;
+/// What the hashes under way may hold together, beside the searches and within the server's 512 MB.
+constexpr std::size_t kHashesMemory = 128 * 1024 * 1024;
+/// One on each core, as far as their memory goes.
+constexpr int hashesAtOnce(unsigned cores) {
+  return static_cast<int>(std::clamp<std::size_t>(cores, 1, kHashesMemory / kHashMemory));
+}
+/// How long a login, a registration or a change of name waits for a hash to be free before it is refused. A hash
+/// takes some 35 ms, so each of the hashes' threads gets through about thirty in that time.
+constexpr std::chrono::milliseconds kHashWait{1000};
 
 // Limits; texts count characters
 

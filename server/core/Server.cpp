@@ -116,7 +116,7 @@ struct Server::State {
     Transaction transaction(db, turn);
     Request request{db, transaction, options.clock(), std::move(form), std::string(pathTail)};
     request.searchNodes = options.searchNodes;
-    request.searches = &searches;
+    request.slowWork = &slowWork;
     if (route.access == Access::LoggedIn) {
       request.userId = required(sessionOwner(db, request.form.get("session_key")), Refusal::UnknownSession);
     }
@@ -131,7 +131,7 @@ struct Server::State {
   const std::vector<Feature> features = allFeatures();
   Database db;
   std::mutex turn;
-  SearchSlots searches{options.searches};
+  SlowWork slowWork{options.slowWork};
 };
 
 Server::Server(const std::filesystem::path& dataDir, Options options)

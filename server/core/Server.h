@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Rules.h"
-#include "core/SearchSlots.h"
+#include "core/SlowWork.h"
 #include "core/Time.h"
 #include "solver/Mate.h"
 #include "solver/Work.h"
@@ -30,8 +30,8 @@ class Server {
     std::optional<std::vector<Work>> starterWorks;
     /// How many positions one request may search.
     std::uint64_t searchNodes = kDefaultNodes;
-    /// How many searches may run at once.
-    SearchSlots::Limits searches{rules::kSearchesPerAccount, rules::kSearchesAtOnce};
+    /// How many searches and password hashes may run at once.
+    SlowWork::Options slowWork;
   };
 
   struct Response {

@@ -211,7 +211,7 @@ TEST_F(CreationJourneyTest, TheReviewGivesItsReasonForAWorkThatItSendsBack) {
 }
 
 TEST_F(CreationJourneyTest, ASearchThatTheServerHasNoRoomForFailsAndCostsNothing) {
-  server.options().searches = {.perAccount = 0, .inAll = 0};
+  server.options().slowWork.searches = {.perAccount = 0, .inAll = 0};
   server.restart();
   const int coins = creator.coins();
   enter();

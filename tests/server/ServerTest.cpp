@@ -142,11 +142,11 @@ TEST(Server, SlowWorkLetsOthersWriteAndCannotSplitATransaction) {
   db.script("CREATE TABLE notes (text TEXT)");
   std::mutex turn;
   Transaction transaction(db, turn);
-  SearchSlots searches({1, 1});
+  SlowWork slowWork({.searches = {1, 1}});
   Request request{db, transaction};
-  request.searches = &searches;
+  request.slowWork = &slowWork;
 
-  request.whileOthersRun([&] {
+  request.search([&] {
     std::thread([&] {
       Transaction other(db, turn);
       db.run("INSERT INTO notes VALUES ('meanwhile')");
@@ -155,7 +155,7 @@ TEST(Server, SlowWorkLetsOthersWriteAndCannotSplitATransaction) {
     return true;
   });
   EXPECT_EQ(db.run("DELETE FROM notes"), 1);
-  EXPECT_THROW(request.whileOthersRun([] { return true; }), std::logic_error);
+  EXPECT_THROW(request.search([] { return true; }), std::logic_error);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ bool mayBearName(Request& request, const Entry& entry) {
 /// The hash for the entry's password, unless the entry is unacceptable or its name is not the sender's to bear.
 std::optional<std::string> prepareNaming(Request& request, const Entry& entry) {
   if (!entry.acceptable() || !mayBearName(request, entry)) return std::nullopt;
-  std::string hash = request.whileOthersRun([&] { return hashPassword(entry.password); });
+  std::string hash = request.hash([&] { return hashPassword(entry.password); });
   // Another user may have taken the name meanwhile.
   if (!mayBearName(request, entry)) return std::nullopt;
   return hash;
@@ -132,7 +132,7 @@ FormVars login(Request& request) {
   }
   const auto& [id, hash] = *account;
   if (refusesLogins(request.db, id, request.now)) return replyWith(LoginCode::NameRefused);
-  const bool matches = request.whileOthersRun([&] { return passwordMatches(hash, entry.password); });
+  const bool matches = request.hash([&] { return passwordMatches(hash, entry.password); });
   if (!matches) recordLoginFailure(request.db, id, request.now);
   // Other guesses may have failed while this one was checked.
   if (!matches || refusesLogins(request.db, id, request.now)) return replyWith(LoginCode::NameRefused);
@@ -163,7 +163,7 @@ FormVars regist(Request& request) {
 bool changesPassword(Request& request, const Entry& entry) {
   const auto present = request.db.first<std::string>("SELECT password_hash FROM users WHERE id = ?", request.userId);
   if (!present || present->empty()) return true;
-  return !request.whileOthersRun([&] { return passwordMatches(*present, entry.password); });
+  return !request.hash([&] { return passwordMatches(*present, entry.password); });
 }
 
 FormVars update(Request& request) {

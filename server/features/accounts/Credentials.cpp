@@ -5,11 +5,10 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/Rules.h"
+
 namespace solvane::server {
 namespace {
-
-constexpr unsigned long long kHashPasses = 2;
-constexpr std::size_t kHashMemory = 19 * 1024 * 1024;
 
 using Bytes = std::array<unsigned char, 32>;
 
@@ -36,7 +35,8 @@ std::string hashKey(std::string_view key) {
 std::string hashPassword(std::string_view password) {
   startSodium();
   std::array<char, crypto_pwhash_argon2id_STRBYTES> hash{};
-  if (crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(), kHashPasses, kHashMemory) != 0) {
+  if (crypto_pwhash_argon2id_str(hash.data(), password.data(), password.size(), rules::kHashPasses,
+                                 rules::kHashMemory) != 0) {
     throw std::runtime_error("no memory to hash a password");
   }
   return hash.data();

@@ -68,7 +68,7 @@ MateReport mateReport(Request& request) {
   require(userOf(request).coins >= rules::kMateCheckPrice, Refusal::NotAllowed);
 
   const Creation creation = checkedCreation(request);
-  const MateReport report = request.whileOthersRun([&] { return searchMate(creation.csv, request.searchNodes); });
+  const MateReport report = request.search([&] { return searchMate(creation.csv, request.searchNodes); });
   // Meanwhile the position may have changed, which this refuses, or the same check may have been bought.
   if (const auto bought = boughtMateReport(request)) return *bought;
   if (report.decided) {

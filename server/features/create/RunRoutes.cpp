@@ -191,7 +191,7 @@ FormVars checkRow(Request& request) {
   const AskedRow row = askedRow(request);
   require(isPaid(request, row) || userOf(request).coins >= rules::kRunPrice, Refusal::NotAllowed);
 
-  const auto mates = request.whileOthersRun([&] { return matesAfter(checked, replies, request.searchNodes); });
+  const auto mates = request.search([&] { return matesAfter(checked, replies, request.searchNodes); });
   const bool escapes = std::ranges::count(mates, false) > 0;
   if (!escapes && mates.size() < replies.size()) {
     // Asking again would end the same way, so this is the row's result. It costs nothing.

@@ -1,0 +1,185 @@
+#include <barrier>
+#include <condition_variable>
+#include <future>
+#include <latch>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "core/WorkPool.h"
+#include "server/Creator.h"
+
+namespace solvane::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+using testing::SizeIs;
+using ThreadIds = std::set<std::thread::id>;
+
+/// The ids of both sets.
+ThreadIds common(const ThreadIds& some, const ThreadIds& others) {
+  ThreadIds both;
+  std::ranges::set_intersection(some, others, std::inserter(both, both.end()));
+  return both;
+}
+
+/// Records the thread of each piece of work, under a lock.
+class Threads {
+ public:
+  void addThis() {
+    const std::scoped_lock lock(mutex_);
+    ids_.insert(std::this_thread::get_id());
+  }
+  ThreadIds ids() {
+    const std::scoped_lock lock(mutex_);
+    return ids_;
+  }
+
+ private:
+  std::mutex mutex_;
+  ThreadIds ids_;
+};
+
+TEST(WorkPool, RunsEachPieceOfWorkOnOneOfItsOwnThreads) {
+  constexpr int kThreads = 2;
+  WorkPool pool(kThreads);
+  Threads callers;
+  Threads workers;
+  // Work that goes on only in pairs, as it would on callers' threads in fours.
+  std::barrier pairs(kThreads);
+  std::vector<std::future<int>> results;
+  for (int i = 0; i < 2 * kThreads; ++i) {
+    results.push_back(std::async(std::launch::async, [&, i] {
+      callers.addThis();
+      return pool.run([&] {
+        workers.addThis();
+        pairs.arrive_and_wait();
+        return i;
+      });
+    }));
+  }
+  for (int i = 0; i < 2 * kThreads; ++i) EXPECT_EQ(results[i].get(), i);
+  EXPECT_THAT(workers.ids(), SizeIs(kThreads));
+  EXPECT_THAT(common(workers.ids(), callers.ids()), IsEmpty());
+  EXPECT_THROW(pool.run([]() -> int { throw std::runtime_error("failed"); }), std::runtime_error);
+}
+
+TEST(WorkPool, GivesUpWhenNoThreadIsFreeInTime) {
+  WorkPool pool(1);
+  std::latch started(1);
+  std::latch finish(1);
+  auto busy = std::async(std::launch::async, [&] {
+    return pool.run([&] {
+      started.count_down();
+      finish.wait();
+      return 1;
+    });
+  });
+  started.wait();
+  EXPECT_EQ(pool.runWithin(0ms, [] { return 2; }), std::nullopt);
+  finish.count_down();
+  EXPECT_EQ(pool.runWithin(1h, [] { return 3; }), 3) << "waits for the thread to be free";
+  EXPECT_EQ(busy.get(), 1);
+}
+
+FormVars entry(std::string_view name, std::string_view password) {
+  return {{"name", percentEncode(name)}, {"pass", percentEncode(password)}};
+}
+
+/// Holds every search of the server at its start until released, and records the threads that they run on.
+class HeldSearches {
+ public:
+  explicit HeldSearches(TestServer& server) {
+    server.options().slowWork.onSearch = [this] {
+      std::unique_lock lock(mutex_);
+      threads_.insert(std::this_thread::get_id());
+      ++held_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return released_; });
+    };
+    server.restart();
+  }
+  ~HeldSearches() { release(); }
+
+  void waitFor(int searches) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return held_ == searches; });
+  }
+  void release() {
+    const std::scoped_lock lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  ThreadIds threads() {
+    const std::scoped_lock lock(mutex_);
+    return threads_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int held_ = 0;
+  bool released_ = false;
+  ThreadIds threads_;
+};
+
+TEST(SlowWork, LoginsGoOnWhileTheServerRunsAllTheSearchesItMay) {
+  TestServer server;
+  HeldSearches held(server);
+  server.registered("飛車", "secret");
+  const Player guest = server.guest();
+  const std::vector<Creator> creators{Creator(server), Creator(server), Creator(server), Creator(server)};
+  for (const Creator& creator : creators) creator.save(1, kSound);
+  Threads requests;
+  std::vector<std::future<FormVars>> checks;
+  for (int i = 0; i < rules::kSearchesAtOnce; ++i) {
+    checks.push_back(std::async(std::launch::async, [&, i] {
+      requests.addThis();
+      return creators[i].check("tume", 1, kSound);
+    }));
+  }
+  held.waitFor(rules::kSearchesAtOnce);
+  EXPECT_THAT(creators.back().check("tume", 1, kSound), IsError(2)) << "no search beyond the server's share";
+
+  EXPECT_THAT(server.post("logins/login/", entry("飛車", "secret")), Holds({{"lc", 2}}));
+  EXPECT_THAT(server.post("logins/regist/", entry("角行", "secret")), Holds({{"lc", 2}}));
+  EXPECT_THAT(guest.post("logins/update/", entry("金将", "secret")), Holds({{"lc", 2}}));
+
+  EXPECT_THAT(held.threads(), SizeIs(rules::kSearchesAtOnce));
+  EXPECT_THAT(common(held.threads(), requests.ids()), IsEmpty()) << "searches run on threads of their own";
+  held.release();
+  for (auto& check : checks) EXPECT_THAT(check.get(), Holds({{"tumeFlg", 1}}));
+}
+
+TEST(SlowWork, LoginsBeyondTheHashesAtOnceWaitForTheirTurn) {
+  constexpr int kLogins = 8;
+  TestServer server;
+  server.options().slowWork.hashesAtOnce = 2;
+  server.options().slowWork.hashWait = 1h;
+  server.restart();
+  server.registered("飛車", "secret");
+
+  std::latch together(kLogins);
+  std::vector<std::future<FormVars>> logins;
+  for (int i = 0; i < kLogins; ++i) {
+    logins.push_back(std::async(std::launch::async, [&] {
+      together.arrive_and_wait();
+      return server.post("logins/login/", entry("飛車", "secret"));
+    }));
+  }
+  for (auto& login : logins) EXPECT_THAT(login.get(), Holds({{"lc", 2}}));
+
+  // With no hash ever free, the wait runs out.
+  server.options().slowWork.hashesAtOnce = 0;
+  server.options().slowWork.hashWait = 0ms;
+  server.restart();
+  EXPECT_THAT(server.post("logins/login/", entry("飛車", "secret")), IsError(2));
+  EXPECT_THAT(server.post("logins/regist/", entry("角行", "secret")), IsError(2));
+  server.options().slowWork = {};
+  server.restart();
+  EXPECT_THAT(server.post("logins/login/", entry("角行", "secret")), Holds({{"lc", 4}})) << "the name is still new";
+}
+
+}  // namespace
+}  // namespace solvane::server
