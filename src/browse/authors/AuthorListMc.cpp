@@ -54,7 +54,14 @@ void AuthorListMc::unitFormat() {
   emptyTxt.visible = false;
 }
 
-void AuthorListMc::getAuthorListFacade() { authorData.row(page, 1) ? tellGetAuthorList() : getAllAuthorList(); }
+void AuthorListMc::getAuthorListFacade() {
+  if (authorData.row(page, 1)) {
+    pageFromCache();
+    tellGetAuthorList();
+  } else {
+    getAllAuthorList();
+  }
+}
 
 std::string AuthorListMc::getUrl() const {
   return (favoriteFlg ? URL_GET_BOOKAUTHOR_LIST : URL_GET_AUTHOR_LIST) + std::to_string(page);
@@ -65,14 +72,19 @@ void AuthorListMc::getAllAuthorList() {
     loadingFlg = false;
     tellGetAuthorList();
   };
-  loader.request({
-      .path = getUrl(),
-      .loadingFlg = &loadingFlg,
-      .onReply = [this, asked = page](const FormVars& reply) { onCompleteGetAllAuthorList(asked, reply); },
-      .onError = [giveUp](const FormVars&) { giveUp(); },
-      .onNoReply = giveUp,
-  });
+  fetchPage(loader,
+            {
+                .path = getUrl(),
+                .loadingFlg = &loadingFlg,
+                .onReply = [this, asked = page](const FormVars& reply) { onCompleteGetAllAuthorList(asked, reply); },
+                .onError = [giveUp](const FormVars&) { giveUp(); },
+                .onNoReply = giveUp,
+            });
   exePagingBtn();
+}
+
+void AuthorListMc::onPageFailed() {
+  for (AuthorUnitMc& unit : units) unit.unDisplay(AuthorUnitMc::Empty);
 }
 
 void AuthorListMc::onCompleteGetAllAuthorList(int askedPage, const FormVars& reply) {
