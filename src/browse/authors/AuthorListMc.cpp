@@ -108,7 +108,8 @@ void AuthorListMc::tellGetAuthorList() {
   }
   emptyTxt.setText(favoriteFlg ? "ブックマークした作者はいません" : "作者はまだいません");
   emptyTxt.visible = authorData.has(page) && !units[1].displayFlg;
-  page_mc.tell(page, maxpage);
+  // Until a page has come, the count of pages is not known.
+  authorData.empty() ? page_mc.blank() : page_mc.tell(page, maxpage);
   exePagingBtn();
   root().displayAd();
 }
