@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "events/FestivalScript.h"
-#include "shell/common/Paging.h"
 
 namespace solvane {
 namespace {
@@ -72,17 +71,6 @@ TEST_F(FestivalList, ANoughtPageCountIsOnePage) {
     EXPECT_EQ(pageText(), "1/1") << control;
   }
   EXPECT_THAT(pending(), IsEmpty());
-}
-
-TEST_F(FestivalList, AListThatCouldNotBeHadSaysSoAndLoadsAgainWhenAsked) {
-  openList();
-  frames(341);
-  EXPECT_EQ(frame("festival_page_mc.load_note_mc"), PageLoadNote::Failed);
-  pressInList("load_note_mc.btn_retry_mc");
-  if (pending().size() > 1) fail("festivals/getByPage/1");
-  reply("festivals/getByPage/1", listPage(1, 7, 1));
-  EXPECT_EQ(frame("festival_page_mc.load_note_mc"), PageLoadNote::Nothing);
-  EXPECT_EQ(firstId(), "1");
 }
 
 TEST_F(FestivalList, FilesAReplyUnderThePageThatWasAskedForAndNoErrorAtAll) {

@@ -48,7 +48,8 @@ AuthorListMc::AuthorListMc(Seat seat)
     : PagedScreen(seat, listArt()),
       units(addNumbered<AuthorUnitMc>(PER_PAGE, {"unit", kFirstListRow, {Shown}}, kListRowPitch)),
       emptyTxt(addEmptyNote(*this, "")),
-      page_mc(add<PageAuthorListMc>({"page_mc", pagingBox(0), {Shown}}, *this)) {
+      page_mc(add<PageAuthorListMc>({"page_mc", pagingBox(0), {Shown}}, *this)),
+      load_note_mc(add<PageLoadNote>({"load_note_mc", kListLoadNote, {Shown}}, *this)) {
   add<BtnNormalTenBackMc>({"btn_normal_ten_back_mc", pagingBox(-10), {Shown}}, *this);
   add<BtnAuthorBackMc>({"btn_normal_back_mc", pagingBox(-1), {Shown}}, *this);
   add<BtnAuthorNextMc>({"btn_normal_next_mc", pagingBox(1), {Shown}}, *this);

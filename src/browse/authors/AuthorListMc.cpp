@@ -54,7 +54,14 @@ void AuthorListMc::unitFormat() {
   emptyTxt.visible = false;
 }
 
-void AuthorListMc::getAuthorListFacade() { authorData.row(page, 1) ? tellGetAuthorList() : getAllAuthorList(); }
+void AuthorListMc::getAuthorListFacade() {
+  if (authorData.row(page, 1)) {
+    pageFromCache();
+    tellGetAuthorList();
+  } else {
+    getAllAuthorList();
+  }
+}
 
 std::string AuthorListMc::getUrl() const {
   return (favoriteFlg ? URL_GET_BOOKAUTHOR_LIST : URL_GET_AUTHOR_LIST) + std::to_string(page);
@@ -65,14 +72,19 @@ void AuthorListMc::getAllAuthorList() {
     loadingFlg = false;
     tellGetAuthorList();
   };
-  loader.request({
-      .path = getUrl(),
-      .loadingFlg = &loadingFlg,
-      .onReply = [this, asked = page](const FormVars& reply) { onCompleteGetAllAuthorList(asked, reply); },
-      .onError = [giveUp](const FormVars&) { giveUp(); },
-      .onNoReply = giveUp,
-  });
+  fetchPage(loader,
+            {
+                .path = getUrl(),
+                .loadingFlg = &loadingFlg,
+                .onReply = [this, asked = page](const FormVars& reply) { onCompleteGetAllAuthorList(asked, reply); },
+                .onError = [giveUp](const FormVars&) { giveUp(); },
+                .onNoReply = giveUp,
+            });
   exePagingBtn();
+}
+
+void AuthorListMc::onPageFailed() {
+  for (AuthorUnitMc& unit : units) unit.unDisplay(AuthorUnitMc::Empty);
 }
 
 void AuthorListMc::onCompleteGetAllAuthorList(int askedPage, const FormVars& reply) {
@@ -96,7 +108,8 @@ void AuthorListMc::tellGetAuthorList() {
   }
   emptyTxt.setText(favoriteFlg ? "ブックマークした作者はいません" : "作者はまだいません");
   emptyTxt.visible = authorData.has(page) && !units[1].displayFlg;
-  page_mc.tell(page, maxpage);
+  // Until a page has come, the count of pages is not known.
+  authorData.empty() ? page_mc.blank() : page_mc.tell(page, maxpage);
   exePagingBtn();
   root().displayAd();
 }

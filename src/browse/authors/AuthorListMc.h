@@ -49,6 +49,7 @@ class AuthorListMc : public PagedScreen {
   Numbered<AuthorUnitMc> units;
   TextField& emptyTxt;
   PageAuthorListMc& page_mc;
+  PageLoadNote& load_note_mc;
 
   bool loadingFlg = false;
   /// Only the bookmarked authors are listed.
@@ -75,6 +76,7 @@ class AuthorListMc : public PagedScreen {
 
  private:
   void showPage() override;
+  void onPageFailed() override;
   bool canTurn(int step) const override { return !loadingFlg && PagedScreen::canTurn(step); }
 
   OrvoConnector loader{*this};

@@ -31,12 +31,15 @@ class ListPanel : public PagedScreen {
   /// `emptyNote` is shown in place of the rows when there are none.
   ListPanel(Seat seat, std::string heading, std::string_view emptyNote, int perPage);
 
-  /// As many rows as a page has, sharing the room between the list's title and its paging bar.
+  /// As many rows as a page has, sharing the room between the list's title and its paging bar, and over them the
+  /// note that says when the page is on its way or could not be had.
   template <class Row>
   Numbered<Row> addUnits(auto&... args) {
     const double pitch = kRowsArea.h / perPage_;
     const Rect first{kRowsArea.x, kRowsArea.y, kRowsArea.w, std::max(pitch - kRowGap, kLeastRowHeight)};
-    return addNumbered<Row>(perPage_, {"unit", first, {Shown}}, {0, pitch}, args...);
+    Numbered<Row> rows = addNumbered<Row>(perPage_, {"unit", first, {Shown}}, {0, pitch}, args...);
+    add<PageLoadNote>({"load_note_mc", kListLoadNote, {Shown}}, *this);
+    return rows;
   }
 
   /// Shows a row of a reply in that place. False if it holds nothing to show, which leaves the place empty.

@@ -13,7 +13,10 @@ void PagedPanel::open(int id, std::string_view title) {
 }
 
 void PagedPanel::displayPage() {
-  if (cache_[subjectId_].has(page)) return drawPage();
+  if (cache_[subjectId_].has(page)) {
+    pageFromCache();
+    return drawPage();
+  }
   blankRows();
   tellPaging();
   fetchPage();
@@ -22,13 +25,14 @@ void PagedPanel::displayPage() {
 void PagedPanel::requestPage(std::string path, std::string_view idField,
                              std::function<void(Asked, const FormVars&)> onReply, std::optional<int> route) {
   const Asked asked{subjectId_, page};
-  loader.request({
-      .path = std::move(path),
-      .fields = {{idField, asked.id}, {"page", asked.page}},
-      .loadingFlg = &loadingFlg,
-      .route = route,
-      .onReply = [asked, onReply = std::move(onReply)](const FormVars& reply) { onReply(asked, reply); },
-  });
+  PagedScreen::fetchPage(
+      loader, {
+                  .path = std::move(path),
+                  .fields = {{idField, asked.id}, {"page", asked.page}},
+                  .loadingFlg = &loadingFlg,
+                  .route = route,
+                  .onReply = [asked, onReply = std::move(onReply)](const FormVars& reply) { onReply(asked, reply); },
+              });
 }
 
 void PagedPanel::filePage(Asked asked, const FormVars& reply) {

@@ -17,6 +17,7 @@ constexpr Rect kSorts{20, 196, 440, 44};
 constexpr Rect kFirstLine{20, 250, 440, 46};
 constexpr double kRowGap = 5;
 constexpr Rect kPaging{20, 663, 440, 44};
+constexpr Rect kLoadNote{20, 300, 440, 104};
 constexpr Rect kClear{20, 97, 92, 42};
 
 // Within the name strip.
@@ -81,6 +82,7 @@ SettingTagWindow::SettingTagWindow(Seat seat)
       units(addTagGrid(*this, SolvaneConst::PER_PAGE_TAGLIST, kFirstLine, kRowGap, {Shown})),
       emptyTxt(addEmptyNote(*this, "タグが見つかりません")),
       page_mc(add<PageNumber>({"page_mc", pagingBox(0, kPaging), {Shown}})),
+      load_note_mc(add<PageLoadNote>({"load_note_mc", kLoadNote, {Shown}}, *this)),
       btn_tag_delete_mc(add<BtnTagDeleteMc>({"btn_tag_delete_mc", kClear, {Shown}}, *this)) {
   add<BtnNormalTenBackMc>({"btn_normal_ten_back_mc", pagingBox(-10, kPaging), {Shown}}, *this);
   add<BtnNormalBackMc>({"btn_normal_back_mc", pagingBox(-1, kPaging), {Shown}}, *this);

@@ -85,17 +85,17 @@ void SettingTagWindow::endNameSearch() {
 
 void SettingTagWindow::showPage() {
   tellRows();
-  if (!cacheOf(sortCode).row(page, 1)) exeConnect();
+  cacheOf(sortCode).row(page, 1) ? pageFromCache() : exeConnect();
 }
 
 void SettingTagWindow::exeConnect() {
-  loader.request({
-      .path = URL_GET_TAGLIST,
-      .fields = {{"sort_code", sortCode}, {"page", page}, {"input_name", regist_tag_mc.inputName}},
-      .route = CONNECT_ERROR_NORMAL,
-      .onReply = [this, sort = sortCode,
-                  asked = page](const FormVars& reply) { onCompleteGetList(sort, asked, reply); },
-  });
+  fetchPage(loader, {
+                        .path = URL_GET_TAGLIST,
+                        .fields = {{"sort_code", sortCode}, {"page", page}, {"input_name", regist_tag_mc.inputName}},
+                        .route = CONNECT_ERROR_NORMAL,
+                        .onReply = [this, sort = sortCode,
+                                    asked = page](const FormVars& reply) { onCompleteGetList(sort, asked, reply); },
+                    });
 }
 
 void SettingTagWindow::onCompleteGetList(int askedSort, int askedPage, const FormVars& reply) {

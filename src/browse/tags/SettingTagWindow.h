@@ -52,6 +52,7 @@ class SettingTagWindow : public PagedScreen {
   Numbered<TagUnit2> units;
   TextField& emptyTxt;
   PageNumber& page_mc;
+  PageLoadNote& load_note_mc;
   Clip& btn_tag_delete_mc;
 
   Caller referencePage = FromCreate;

@@ -20,6 +20,15 @@ void ColosseumRankingMc::onBtnClose() {
   unDisplay();
 }
 
+void ColosseumRankingMc::displayPage() {
+  if (isCached()) {
+    pageFromCache();
+    return displayUnit();
+  }
+  // The rows of the last page stay until those of this one have come.
+  getColosseumRanking();
+}
+
 void ColosseumRankingMc::displayUnit() {
   EventList::displayUnit();
   btn_next_mc.show(page == maxpage ? art::Button::Disabled : art::Button::Enabled);

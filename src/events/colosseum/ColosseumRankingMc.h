@@ -28,8 +28,7 @@ class ColosseumRankingMc : public EventList {
   void display(int classCode, const std::string& date);
   void onBtnClose() override;
 
-  /// The rows of the last page stay until those of the new one have come.
-  void displayPage() override { isCached() ? displayUnit() : getColosseumRanking(); }
+  void displayPage() override;
   void displayUnit() override;
   void getColosseumRanking();
   void onCompleteGetColosseumRanking(const FormVars& asked, const FormVars& reply);

@@ -11,7 +11,10 @@ EventList::EventList(Seat seat, const Plan& plan)
       plan_(plan) {}
 
 void EventList::displayPage() {
-  if (isCached()) return displayUnit();
+  if (isCached()) {
+    pageFromCache();
+    return displayUnit();
+  }
   blankRows();
   requestPage(std::bind_front(&EventList::onCompleteGetList, this));
 }
@@ -23,14 +26,15 @@ void EventList::displayUnit() {
 
 void EventList::requestPage(std::function<void(const FormVars&, const FormVars&)> onReply) {
   const FormVars asked = query();
-  loader.request({
-      .path = plan_.path,
-      .fields = asked,
-      .loadingFlg = &loadingFlg,
-      .route = SolvaneConst::CONNECT_ERROR_NORMAL,
-      .onReply = std::bind_front(std::move(onReply), asked),
-      .onError = [this, asked](const FormVars&) { onFailure(asked); },
-  });
+  fetchPage(loader, {
+                        .path = plan_.path,
+                        .fields = asked,
+                        .loadingFlg = &loadingFlg,
+                        .route = SolvaneConst::CONNECT_ERROR_NORMAL,
+                        .onReply = std::bind_front(std::move(onReply), asked),
+                        .onError = [this, asked](const FormVars&) { onFailure(asked); },
+                        .onNoReply = [this, asked] { onFailure(asked); },
+                    });
 }
 
 void EventList::onCompleteGetList(const FormVars& asked, const FormVars& reply) {
@@ -45,7 +49,7 @@ void EventList::tellGetList(const FormVars& asked, const FormVars& reply) {
 void EventList::onFailure(const FormVars& asked) {
   if (!stillShows(asked)) return;
   displayUnit();
-  emptyTxt.setText("読み込めませんでした");
+  emptyTxt.visible = false;  // the note says why there are no rows
 }
 
 }  // namespace solvane

@@ -38,6 +38,7 @@ class EventList : public ListPanel {
   bool stillShows(const FormVars& asked) const { return displayFlg && asked == query(); }
 
  private:
+  /// Shows what the cache holds of the page, which is nothing, beside the note that says it could not be had.
   void onFailure(const FormVars& asked);
 
   Plan plan_;

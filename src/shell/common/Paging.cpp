@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "art/Panels.h"
+#include "shell/Solvane.h"
+#include "shell/login/LoginMc.h"
 
 namespace solvane {
 namespace {
@@ -77,15 +79,12 @@ void PagedScreen::pageFromCache() {
   tellLoad(PageLoadNote::Nothing);
 }
 
-void PagedScreen::giveUpPage() {
-  if (loadNote_ && loadNote_->currentFrame() == PageLoadNote::Loading) tellLoad(PageLoadNote::Failed);
-}
-
 void PagedScreen::tellLoad(int frame) {
-  if (loadNote_) loadNote_->show(frame);
+  if (loadNote_) loadNote_->tell(frame);
+  if (frame == PageLoadNote::Failed) onPageFailed();
 }
 
-PageLoadNote::PageLoadNote(Seat seat, PagedScreen& holder) : Clip(seat) {
+PageLoadNote::PageLoadNote(Seat seat, PagedScreen& holder) : Clip(seat), holder_(holder) {
   holder.loadNote_ = this;
   const TextStyle style = art::kBody.in(art::kSoft).centered().middle();
   const Rect words{0, 0, box().w, kNoteTextHeight};
@@ -95,6 +94,16 @@ PageLoadNote::PageLoadNote(Seat seat, PagedScreen& holder) : Clip(seat) {
   add<art::Button>({"btn_retry_mc", retry, {Failed}}, art::secondary("もう一度読み込む", art::Icon::Reload),
                    [&holder] { holder.showPage(); });
   show(Nothing);
+}
+
+void PageLoadNote::tell(int frame) {
+  show(frame);
+  waited_ = 0;
+  onEveryFrame(frame == Loading ? [this] { countWaiting(); } : Action());
+}
+
+void PageLoadNote::countWaiting() {
+  if (++waited_ > holder_.root().login_mc.maxTimeCount) holder_.tellLoad(Failed);
 }
 
 Rect pagingBox(int step, Rect bar) {

@@ -35,9 +35,6 @@ class PagedScreen : public Screen {
   /// A page count as a server tells it. A list without rows still has its first page, so it is at least 1.
   static int pageCount(const Number& told) { return told.clamped(1, kMostPages); }
 
-  /// No answer to the page's request came in time: the list says that it failed, and loads again when asked.
-  void giveUpPage();
-
  protected:
   /// Shows `page`, from the cache or by a request.
   virtual void showPage() = 0;
@@ -50,11 +47,14 @@ class PagedScreen : public Screen {
   /// Gives each paging button its enabled or disabled look, as `canTurn` says.
   void tellPagingButtons();
 
-  /// Asks for the current page. Until the answer comes, the list's note says that the page is on its way; if it comes
-  /// to nothing, that it failed, and a press on the note asks again.
+  /// Asks for the current page. Until the answer comes, the list's note says that the page is on its way; if it is
+  /// refused, the connection fails or no answer comes within the app's time-out, that it failed, and a press on the
+  /// note asks again. An answer that comes after the time-out is still drawn.
   void fetchPage(OrvoConnector& loader, Request request);
   /// The current page is drawn from the cache: no request speaks for it any more.
   void pageFromCache();
+  /// The current page could not be had. A list whose rows say that they wait makes them stop.
+  virtual void onPageFailed() {}
 
  private:
   friend class PagingButton;
@@ -75,6 +75,17 @@ class PageLoadNote : public Clip {
   enum Frame { Nothing = 1, Loading, Failed };
 
   PageLoadNote(Seat seat, PagedScreen& holder);
+
+ private:
+  friend class PagedScreen;
+
+  /// Shows the frame. While a page is on its way, the note counts the frames itself: another request's reply stops
+  /// the shared time-out, which would then leave the list waiting without end.
+  void tell(int frame);
+  void countWaiting();
+
+  PagedScreen& holder_;
+  int waited_ = 0;
 };
 
 /// Where a screen's paging bar usually lies.

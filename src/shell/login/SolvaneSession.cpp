@@ -70,18 +70,9 @@ void Solvane::connectError() {
   switch (connectCode) {
     case CONNECT_ERROR_ANSWER: shogiban_mc.connectError(); break;
     case CONNECT_ERROR_FESTIVAL_ANSWER: shogiban_mc.retryForFestivalAnswer(); break;
-    case CONNECT_ERROR_WORLLIST:
-      worklist_mc.loadingFlg = false;
-      worklist_mc.giveUpPage();
-      break;
-    case CONNECT_ERROR_FESTIVALLIST:
-      festival_page_mc.loadingFlg = false;
-      festival_page_mc.giveUpPage();
-      break;
-    case CONNECT_ERROR_CREATELIST:
-      create_mc.loadingFlg = false;
-      create_mc.giveUpPage();
-      break;
+    case CONNECT_ERROR_WORLLIST: worklist_mc.loadingFlg = false; break;
+    case CONNECT_ERROR_FESTIVALLIST: festival_page_mc.loadingFlg = false; break;
+    case CONNECT_ERROR_CREATELIST: create_mc.loadingFlg = false; break;
     default: break;
   }
   connectCode = CONNECT_ERROR_NORMAL;

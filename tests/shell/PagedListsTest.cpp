@@ -1,0 +1,199 @@
+#include <functional>
+
+#include "events/FestivalScript.h"
+#include "harness/BrowsingTest.h"
+#include "harness/Cover.h"
+#include "shell/common/Paging.h"
+#include "stage/Driver.h"
+#include "stage/Picture.h"
+
+// Every list that loads its pages says when a page could not be had, and asks for it again when the player presses
+// its note.
+
+namespace solvane {
+namespace {
+
+using testing::IsEmpty;
+
+/// The festival pages that a festival's rankings open over.
+struct Festivals : FestivalScript {
+  using FestivalScript::listPage;
+  using FestivalScript::record;
+};
+
+struct PagedLists : BrowsingTest {
+  /// A player who may open every list.
+  void SetUp() override { startLoggedIn(7); }
+
+  void openWorkPanel(const std::string& button) {
+    openList();
+    openDetail(2);
+    press(button);
+  }
+  void openEvent(const std::string& button) {
+    press("top_menu_3");
+    press(button);
+  }
+  void openFestivalRanking(const std::string& button) {
+    openEvent("BtnEventFestivalMc");
+    reply("festivals/getByPage/1", Festivals::listPage(1, 7, 1));
+    press("festival_page_mc.unit2");
+    reply("festivals/getDetail/2", Festivals::record(2));
+    press(button);
+  }
+  void openTheme(const std::string& button) {
+    press("top_menu_3");
+    press("event_page_mc.BtnNormalNextMc");
+    press(button);
+  }
+
+  int requestsTo(const std::string& path) const { return static_cast<int>(std::ranges::count(pending(), path)); }
+
+  /// What keeps the note of a failed page from being read or pressed, and the controls that it lies over.
+  std::vector<std::string> clashes(const std::string& note) {
+    const Clip& noteClip = driver().find(note);
+    Walk walk{.note = noteClip, .painted = paintedBoxes(noteClip), .stage = stage()};
+    walk.visit(stage());
+    if (!canPress(note + ".btn_retry_mc")) walk.found.push_back("its button is covered");
+    const Rect room = noteClip.parent()->toStage().map(noteClip.parent()->box());
+    for (const Rect box : walk.painted) {
+      if (room.united(box) != room) walk.found.push_back("it is clipped");
+    }
+    return walk.found;
+  }
+
+ private:
+  /// Goes over the shown clips in the order in which they are painted.
+  struct Walk {
+    const Clip& note;
+    std::vector<Rect> painted;
+    Stage& stage;
+    bool pastNote = false;
+    std::vector<std::string> found;
+
+    void visit(const Clip& clip) {
+      if (&clip == &note) {
+        pastNote = true;
+        return;
+      }
+      const std::string name = clip.name().empty() ? classNameOf(clip) : clip.name();
+      if (pastNote) {
+        // All that this clip and its children paint lies above the note.
+        if (overlap(paintedBoxes(clip), painted)) found.push_back(name + " lies over it");
+        return;
+      }
+      if (isUnderneath(clip) && overlap({clip.toStage().map(clip.picture()->bounds())}, painted)) {
+        found.push_back("it lies over " + name);
+      }
+      for (const auto& child : clip.children()) {
+        if (child->isShownInParent()) visit(*child);
+      }
+    }
+
+    /// A control that the player could press, painted before the note.
+    bool isUnderneath(const Clip& clip) {
+      if (!clip.listensToPresses() || !clip.picture() || clip.picture()->bounds().empty()) return false;
+      const Rect area = clip.toStage().map(clip.picture()->bounds());
+      return std::ranges::count(stage.pathAt(area.center()), &clip) > 0;
+    }
+  };
+};
+
+struct PagedList {
+  std::string name;
+  std::function<void(PagedLists&)> open;
+  /// As the request of its first page goes out.
+  std::string path;
+  /// The list's own note.
+  std::string note;
+};
+
+void PrintTo(const PagedList& list, std::ostream* out) { *out << list.name; }
+
+struct EachPagedList : PagedLists, testing::WithParamInterface<PagedList> {};
+
+const PagedList kLists[]{
+    {"work_list", [](PagedLists& t) { t.press("top_menu_6"); }, "works/getAllWorkList/1", "worklist_mc"},
+    {"festival_list", [](PagedLists& t) { t.openEvent("BtnEventFestivalMc"); }, "festivals/getByPage/1",
+     "festival_page_mc"},
+    {"author_list", [](PagedLists& t) { t.press("top_menu_4"); }, "authors/getAuthorList/1", "authorlist_mc"},
+    {"comments", [](PagedLists& t) { t.openWorkPanel("btn_commentview_mc"); }, "comments/getCommentPage/",
+     "comment_page_list_mc"},
+    {"clear_ranking", [](PagedLists& t) { t.openWorkPanel("btn_clear_ranking_mc"); }, "ranks/getClearrankPage/",
+     "clearranking_page_list_mc"},
+    {"time_ranking", [](PagedLists& t) { t.openWorkPanel("btn_time_ranking_mc"); }, "ranks/getTimerankPage/",
+     "timeranking_page_list_mc"},
+    {"tag_picker",
+     [](PagedLists& t) {
+       t.press("icon_answer_mc");
+       t.press("tab_tag_search_mc");
+       t.press("answer_menu_mc.unit2");
+     },
+     "tags/getList/", "setting_tag_window"},
+    {"festival_clear_ranking", [](PagedLists& t) { t.openFestivalRanking("BtnFestivalClearRankingMc"); },
+     "festivals/getFesclearrankPage/", "fes_clear_ranking_page_mc"},
+    {"festival_time_ranking", [](PagedLists& t) { t.openFestivalRanking("BtnFestivalTimeRankingMc"); },
+     "festivals/getFestimerankPage/", "fes_time_ranking_page_mc"},
+    {"colosseum_ranking",
+     [](PagedLists& t) {
+       t.openEvent("BtnColosseumMc");
+       t.press("BtnColosseumEasyMc");
+       t.reply("battles/getPageInfo/", {{"battleDate", "202604"}});
+       t.press("BtnMonthlyRankingMc");
+     },
+     "battles/getRanking/", "colosseum_ranking_mc"},
+    {"mvp_months", [](PagedLists& t) { t.openEvent("BtnEventMvpplayerMc"); }, "mvpUsers/ymList/", "mvp_player_list_mc"},
+    {"mvp_players",
+     [](PagedLists& t) {
+       t.openEvent("BtnEventMvpplayerMc");
+       FormVars months{{"maxpage", 1}};
+       months.setText("ym1", "2026年12月");
+       t.reply("mvpUsers/ymList/", months);
+       t.press("mvp_player_list_mc.unit1");
+     },
+     "mvpUsers/playerList/", "mvp_player_detail_mc"},
+    {"designate_list", [](PagedLists& t) { t.openTheme("BtnDesignateMc"); }, "designates/getList/",
+     "designate_list_mc"},
+    {"prize_list", [](PagedLists& t) { t.openTheme("BtnPrizeMc"); }, "designates/getPrizeList/", "prize_list_mc"},
+};
+
+INSTANTIATE_TEST_SUITE_P(, EachPagedList, testing::ValuesIn(kLists), testing::PrintToStringParamName());
+
+TEST_P(EachPagedList, SaysThatAPageCouldNotBeHadAndAsksOnceAgainWhenPressed) {
+  const PagedList& list = GetParam();
+  const std::string note = list.note + ".load_note_mc";
+  list.open(*this);
+  EXPECT_EQ(frame(note), PageLoadNote::Loading);
+  const FormVars asked = sent(list.path);
+
+  const std::pair<const char*, std::function<void()>> failures[]{
+      {"refused",
+       [&] {
+         reply(list.path, {{"error", 2}});
+       }},
+      {"no connection", [&] { fail(list.path); }},
+      {"no reply in time", [&] { frames(kTimeOutFrames); }},
+  };
+  for (const auto& [why, failure] : failures) {
+    SCOPED_TRACE(why);
+    ASSERT_EQ(requestsTo(list.path), 1);
+    failure();
+    EXPECT_EQ(frame(note), PageLoadNote::Failed);
+    EXPECT_THAT(clashes(note), IsEmpty());
+    if (std::string(why) == "no reply in time") shot("failed-" + list.name);
+    frames(2 * kTimeOutFrames);
+    EXPECT_EQ(requestsTo(list.path), std::string(why) == "no reply in time" ? 1 : 0) << "nothing is sent by itself";
+    EXPECT_EQ(frame(note), PageLoadNote::Failed);
+
+    press(note + ".btn_retry_mc");
+    EXPECT_EQ(frame(note), PageLoadNote::Loading);
+    EXPECT_EQ(requestsTo(list.path), 1) << "the page is asked for once, and what was out is ended";
+    EXPECT_EQ(sent(list.path), asked);
+  }
+
+  reply(list.path, {{"maxpage", 1}, {"workcnt", 0}, {"createcnt", 0}, {"authorcnt", 0}, {"count", 0}});
+  EXPECT_EQ(frame(note), PageLoadNote::Nothing);
+}
+
+}  // namespace
+}  // namespace solvane
