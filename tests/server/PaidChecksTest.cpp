@@ -33,19 +33,20 @@ class PaidChecks : public testing::Test {
     return rows;
   }
 
-  /// Counts the requests that have arrived, by the server's calls of its clock.
-  class Arrivals {
+  /// Counts the searches that have started, so that a test knows which of them hold their places. A request that
+  /// has merely arrived may not have taken its place yet.
+  class SearchesUnderWay {
    public:
-    explicit Arrivals(TestServer& server) {
-      server.options().clock = [this] {
+    explicit SearchesUnderWay(TestServer& server) {
+      server.options().slowWork.onSearch = [this] {
         const std::scoped_lock lock(mutex_);
         ++count_;
         changed_.notify_all();
-        return TestServer::kStart;
       };
+      server.restart();
     }
 
-    /// Starts a request on another thread and waits until the server has it.
+    /// Starts a request on another thread and waits until its search is under way.
     std::future<FormVars> start(std::function<FormVars()> request) {
       std::unique_lock lock(mutex_);
       const int before = count_;
@@ -197,14 +198,14 @@ TEST_F(PaidChecks, ASearchBeyondItsShareIsRefusedAtOnceAndCostsNothing) {
   creator.regist(2, kSound, kSoundLine);
   creator.write(2, "二枚金");
   const int othersCoins = second.coins();
-  Arrivals arrivals(server);
+  SearchesUnderWay searches(server);
   limitSearch(300'000);
 
   // The app's own use: a paid check beside the rows of a run.
-  auto check = arrivals.start([&] { return creator.check("tume", 1, kEndless); });
-  auto row = arrivals.start([&] { return creator.checkRow(kEndless, "06540", true); });
+  auto check = searches.start([&] { return creator.check("tume", 1, kEndless); });
+  auto row = searches.start([&] { return creator.checkRow(kEndless, "06540", true); });
   EXPECT_THAT(creator.send(2), IsError(2)) << "the account has two searches under way";
-  auto othersCheck = arrivals.start([&] { return second.check("tume", 1, kEndless); });
+  auto othersCheck = searches.start([&] { return second.check("tume", 1, kEndless); });
   EXPECT_THAT(third.check("tume", 2, kSound), IsError(2)) << "the server has three searches under way";
 
   EXPECT_THAT(check.get(), Holds({{"tumeFlg", 0}}));
