@@ -118,6 +118,8 @@ TEST_F(WorkDetail, BookmarksChangeOnlyWhenTheServerAgrees) {
     press("confirm_detail_bookmark_mc." + step.button);
     EXPECT_EQ(reply(step.path, {{"res", 1}}), withSession(step.fields));
     EXPECT_EQ(frame("effect_mc"), step.effect);
+    frames(6);
+    shot("detail-bookmarked");
     EXPECT_EQ(frame("confirm_detail_bookmark_mc"), 1);
     EXPECT_EQ(root().authorDetail.empty(), step.fields.has("author_code"));
     frames(40);
