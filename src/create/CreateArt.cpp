@@ -240,6 +240,8 @@ CreateMc::CreateMc(Seat seat)
       sakui_mc(add<SakuiMc>({"sakui_mc", {}, {Detail}}, *this)),
       author_intro_mc(add<AuthorIntroMc>({"author_intro_mc", kStageRect, {List}}, *this)),
       confirm_create_up_mc(add<ConfirmCreateUpMc>({"confirm_create_up_mc", kStageRect, {List}}, *this)),
-      create_tutorial_mc(add<CreateTutorialMc>({"create_tutorial_mc", kStageRect, {List}})) {}
+      create_tutorial_mc(add<CreateTutorialMc>({"create_tutorial_mc", kStageRect, {List}})) {
+  noteStandsFor(unit);
+}
 
 }  // namespace solvane

@@ -48,8 +48,12 @@ void PagedScreen::turnTo(int number) {
 }
 
 void PagedScreen::tellPagingButtons() {
-  for (PagingButton& button : buttons_) button.show(canTurn(button.pageStep) ? button.Enabled : button.Disabled);
+  for (PagingButton& button : buttons_) {
+    button.show(mayStep(button.pageStep) && canTurn(button.pageStep) ? button.Enabled : button.Disabled);
+  }
 }
+
+bool PagedScreen::pageFailed() const { return loadNote_ && loadNote_->currentFrame() == PageLoadNote::Failed; }
 
 void PagedScreen::fetchPage(OrvoConnector& loader, Request request) {
   const int fetch = ++fetches_;
@@ -82,7 +86,10 @@ void PagedScreen::giveUpPage() {
 }
 
 void PagedScreen::tellLoad(int frame) {
-  if (loadNote_) loadNote_->show(frame);
+  if (!loadNote_) return;
+  loadNote_->show(frame);
+  for (Clip& row : rows_) row.visible = frame != PageLoadNote::Failed;
+  tellPagingButtons();
 }
 
 PageLoadNote::PageLoadNote(Seat seat, PagedScreen& holder) : Clip(seat) {
@@ -105,7 +112,11 @@ Rect pagingBox(int step, Rect bar) {
 }
 
 PagingButton::PagingButton(Seat seat, PagedScreen& holder, int pages, Action action)
-    : Button(seat, lookOf(pages), std::move(action)), pageStep(pages) {
+    : Button(seat, lookOf(pages),
+             [&holder, pages, action = std::move(action)] {
+               if (holder.mayStep(pages)) action();
+             }),
+      pageStep(pages) {
   holder.buttons_.emplace_back(*this);
   show(Disabled);
 }
