@@ -15,7 +15,8 @@ double scaleOf(PassingEffect::Motion motion, double arrival, double progress) {
     case PassingEffect::Motion::Pop: return 0.6 + 0.4 * arrival;
     case PassingEffect::Motion::Stamp: return 1.7 - 0.7 * arrival;
     case PassingEffect::Motion::Burst: return 0.7 + 0.8 * progress;
-    case PassingEffect::Motion::Fade: break;
+    case PassingEffect::Motion::Fade:
+    case PassingEffect::Motion::Dissolve: break;
   }
   return 1;
 }
@@ -24,7 +25,7 @@ double scaleOf(PassingEffect::Motion motion, double arrival, double progress) {
 
 PassingEffect::PassingEffect(Seat seat, Painter painter, Motion motion, int lastFrame)
     : Clip(seat),
-      body_(add({"body", box(), Frames::range(kStartFrame, lastFrame)}, std::move(painter))),
+      body_(add({"body", box(), Frames::from(kStartFrame)}, std::move(painter))),
       motion_(motion),
       endFrame_(lastFrame) {
   passive = true;
@@ -33,6 +34,12 @@ PassingEffect::PassingEffect(Seat seat, Painter painter, Motion motion, int last
     pose(frame);
     if (step_) step_(frame);
   });
+}
+
+void PassingEffect::playUntil(int lastFrame) {
+  endFrame_ = lastFrame;
+  setLastFrame(lastFrame);
+  play(kStartFrame);
 }
 
 void PassingEffect::pose(int frame) {

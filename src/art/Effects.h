@@ -11,10 +11,11 @@ namespace solvane::art {
 class PassingEffect : public Clip {
  public:
   enum class Motion {
-    Fade,   ///< rises a little into place
-    Pop,    ///< grows into place
-    Stamp,  ///< comes down from above the page
-    Burst   ///< keeps growing while it fades
+    Fade,      ///< rises a little into place
+    Dissolve,  ///< fades in and out where it stands, for a band that has no room to rise in
+    Pop,       ///< grows into place
+    Stamp,     ///< comes down from above the page
+    Burst      ///< keeps growing while it fades
   };
   static constexpr int kStartFrame = 2;
   static constexpr int kUsualLastFrame = 28;
@@ -23,6 +24,8 @@ class PassingEffect : public Clip {
 
   /// The part that moves: children added to it move along.
   Clip& body() const { return body_; }
+  /// Runs it once, to this last frame in place of the one it was made with.
+  void playUntil(int lastFrame);
   /// A further frame script.
   void onStep(std::function<void(int frame)> script) { step_ = std::move(script); }
 

@@ -16,6 +16,7 @@
 #include "create/sakui/SakuiMc.h"
 #include "shell/board/BoardDesign.h"
 #include "shell/board/PieceSet.h"
+#include "shell/common/NoticeMc.h"
 
 namespace solvane {
 namespace {
@@ -234,11 +235,13 @@ CreateMc::CreateMc(Seat seat)
           {"btn_create_save_mc", {ShogibanCreateMc::kSaveButtonX, 0, 0, 0}, {Editor}}, *this, Painter{drawSaveButton})),
       create_list_back_mc(add<BtnCreateListBackMc>({"create_list_back_mc", kDetailBack, {Detail, Editor}}, *this)),
       create_title_edit_mc(add<CreateTitleEditMc>({"create_title_edit_mc", kStageRect, {Detail}}, *this)),
-      alert_ready_check_mc(add<art::PassingEffect>({"alert_ready_check_mc", {40, 380, 400, 72}, {Detail}},
-                                                   art::notice("初形で玉に王手がかかっています", Icon::Warning))),
+      alert_ready_check_mc(
+          add<NoticeMc>({"alert_ready_check_mc", {}, {Detail}}, "初形で玉に王手がかかっています", Icon::Warning)),
       sakui_mc(add<SakuiMc>({"sakui_mc", {}, {Detail}}, *this)),
       author_intro_mc(add<AuthorIntroMc>({"author_intro_mc", kStageRect, {List}}, *this)),
       confirm_create_up_mc(add<ConfirmCreateUpMc>({"confirm_create_up_mc", kStageRect, {List}}, *this)),
-      create_tutorial_mc(add<CreateTutorialMc>({"create_tutorial_mc", kStageRect, {List}})) {}
+      create_tutorial_mc(add<CreateTutorialMc>({"create_tutorial_mc", kStageRect, {List}})) {
+  noteStandsFor(unit);
+}
 
 }  // namespace solvane

@@ -187,6 +187,7 @@ class CreateMc : public PagedScreen {
 
   void showPage() override { displayCreateList(page); }
   bool canTurn(int step) const override { return !loadingFlg && PagedScreen::canTurn(step); }
+  bool holdsPage(int number) const override { return createData.has(number); }
   void turn(int step) override;
   void forgetList();
   /// Fetches the list again: now if it shows, else on the way back to it.

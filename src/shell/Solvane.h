@@ -335,6 +335,9 @@ class Solvane : public Clip {
   /// The praise for a solve, which takes the place of the festival start card.
   void effectCorrect();
   void unDisplayCorrectEffect();
+  /// Ends the celebrations of a solve or a run: they belong to the board as it was, and would lie over whatever
+  /// the player opens next.
+  void endCelebrations();
   /// Where an explanation arrow starts, for a file and a rank that need not be whole.
   static double getArrowX(double file);
   static double getArrowY(double rank);

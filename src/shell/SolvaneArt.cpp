@@ -57,8 +57,6 @@ namespace solvane {
 namespace {
 
 constexpr Rect kRecommendItem{16, 146, 448, 112};
-constexpr Rect kWrongMoveNotice{80, SolvaneConst::ALERT_Y, 320, 56};
-constexpr Rect kAlertWindow{50, 370, 380, 72};
 
 constexpr Rect menuItem(int row, int column) { return Rect{16, 266.0 + 84 * row, 448, 76}.column(column, 2, 8); }
 
@@ -76,7 +74,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       effect_nari_mc(add<EffectNariMc>({"effect_nari_mc"})),
       arrow_mc(addNumbered<KomaArrowMc>(3, {"arrow_mc"}, {})),
       alert_check_mc(addCheckAlert(*this)),
-      move_un_collect_mc(add<MoveUnCollectMc>({"move_un_collect_mc", kWrongMoveNotice})),
+      move_un_collect_mc(add<MoveUnCollectMc>({"move_un_collect_mc"})),
       nari_alert_mc(add<NariAlertMc>({"nari_alert_mc"})),
       un_collect_des_mc(add<UnCollectDesMc>({"un_collect_des_mc", kStageRect})),
       uncorrect_light_mc(add<UnCorrectLightMc>({"uncorrect_light_mc", kStageRect})),
@@ -119,7 +117,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       collect_mc(add<CollectMc>({"collect_mc", kStageRect})),
       effect_correct_mc(addCorrectEffects(*this)),
       effect_ranking_mc(addRankingEffect(*this)),
-      progress_second_mc(add<ProgressSecondMc>({"progress_second_mc", ProgressSecondMc::kBox})),
+      progress_second_mc(add<ProgressSecondMc>({"progress_second_mc"})),
       review_pop_mc(add<ReviewPopMc>({"review_pop_mc", kStageRect})),
       confirm_work_back_mc(add<ConfirmWorkBackMc>({"confirm_work_back_mc", kStageRect})),
       answer_menu_mc(add<AnswerMenuMc>({"answer_menu_mc", kStageRect})),
@@ -132,7 +130,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       effect_mc(add<EffectMc>({"effect_mc", kStageRect})),
       login_mc(add<LoginMc>({"login_mc", kStageRect})),
       tutorial_mc(add<TutorialMc>({"tutorial_mc", kStageRect})),
-      alert_window_mc(add<AlertWindowMc>({"alert_window_mc", kAlertWindow})),
+      alert_window_mc(add<AlertWindowMc>({"alert_window_mc"})),
       game_close_confirm_mc(add<GameCloseConfirmMc>({"game_close_confirm_mc", kStageRect})),
       webViewInfo(add<WebView>({"webViewInfo"})),
       webView(add<WebView>({"webView"})),

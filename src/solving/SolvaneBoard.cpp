@@ -41,6 +41,12 @@ void Solvane::unDisplayCorrectEffect() {
   for (Clip& effect : effect_correct_mc) effect.show(1);
 }
 
+void Solvane::endCelebrations() {
+  unDisplayCorrectEffect();
+  effect_ranking_mc.show(1);
+  effect_mc.endCelebration();
+}
+
 double Solvane::getArrowX(double file) { return KOMAX_START - (file - 1) * KOMADX + KOMADX / 2; }
 
 double Solvane::getArrowY(double rank) { return KOMAY_START + rank * KOMADY - KOMADY / 2 - 2; }

@@ -2,6 +2,7 @@
 
 #include "art/Effects.h"
 #include "art/Panels.h"
+#include "shell/common/NoticeMc.h"
 
 namespace solvane {
 namespace {
@@ -11,10 +12,8 @@ using art::PassingEffect;
 using Motion = PassingEffect::Motion;
 
 // Most mates stand at the top of the board, the level-up's seal takes the middle, and the ad strip may lie below.
-constexpr Rect kCheckAlert{90, 540, 300, 60};
 constexpr Rect kCorrect{60, 484, 360, 64};
 constexpr Rect kRanking{110, 650, 260, 44};
-constexpr Rect kLight{90, 370, 300, 72};
 
 Painter correctBanner(std::string praise) {
   return [praise = std::move(praise)](Picture& picture, Rect box, int) {
@@ -28,7 +27,7 @@ Painter correctBanner(std::string praise) {
 }  // namespace
 
 Clip& addCheckAlert(Clip& root) {
-  return root.add<PassingEffect>({"alert_check_mc", kCheckAlert}, art::notice("王手をかけてください", Icon::Warning));
+  return root.add<NoticeMc>({"alert_check_mc"}, "王手をかけてください", Icon::Warning);
 }
 
 Numbered<Clip> addCorrectEffects(Clip& root) {
@@ -44,9 +43,6 @@ Clip& addRankingEffect(Clip& root) {
   return root.add<PassingEffect>({"effect_ranking_mc", kRanking}, art::notice("ランキング入り！", Icon::Crown));
 }
 
-Clip& addLightEffect(Clip& root) {
-  return root.add<PassingEffect>({"effect_light_mc", kLight}, art::notice("ライトが点きました", Icon::Lamp),
-                                 Motion::Pop);
-}
+Clip& addLightEffect(Clip& root) { return root.add<NoticeMc>({"effect_light_mc"}, "ライトが点きました", Icon::Lamp); }
 
 }  // namespace solvane

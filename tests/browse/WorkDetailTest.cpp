@@ -94,7 +94,7 @@ TEST_F(WorkDetail, NeedsALoginAndStaysWhileARatingIsOut) {
   root().exeLogout();
   root().displayWorkDetail(2, 2);
   EXPECT_THAT(pending(), IsEmpty());
-  EXPECT_EQ(text("alert_window_mc.alertTxt"), "作品詳細を見るにはログインが必要です");
+  EXPECT_EQ(text("toast_mc.noticeTxt"), "作品詳細を見るにはログインが必要です");
   EXPECT_EQ(shown("titleTxt"), "作品2");
 }
 
@@ -118,6 +118,8 @@ TEST_F(WorkDetail, BookmarksChangeOnlyWhenTheServerAgrees) {
     press("confirm_detail_bookmark_mc." + step.button);
     EXPECT_EQ(reply(step.path, {{"res", 1}}), withSession(step.fields));
     EXPECT_EQ(frame("effect_mc"), step.effect);
+    frames(6);
+    shot("detail-bookmarked");
     EXPECT_EQ(frame("confirm_detail_bookmark_mc"), 1);
     EXPECT_EQ(root().authorDetail.empty(), step.fields.has("author_code"));
     frames(40);

@@ -14,6 +14,18 @@ struct WorkList : BrowsingTest {
   void use(const std::string& control) { press("worklist_mc." + control); }
   void answerPage(int page, int total) { reply("works/getAllWorkList/" + std::to_string(page), listPage(page, total)); }
   std::string firstId() { return text("worklist_mc.unit1.workidTxt"); }
+  /// A page that failed shows no empty rows, and no arrow that would lead to a page that was never seen.
+  void expectOnlyTheRetry() {
+    for (const WorkUnitMc& unit : root().worklist_mc.units) EXPECT_FALSE(unit.isOnStage()) << unit.name();
+    for (const char* button :
+         {"btn_normal_back_mc", "btn_normal_next_mc", "btn_normal_ten_next_mc", "btn_normal_hundred_next_mc"}) {
+      EXPECT_EQ(frame(std::string("worklist_mc.") + button), art::Button::Disabled) << button;
+    }
+    const std::vector<std::string> before = pending();
+    use("btn_normal_next_mc");
+    use("btn_normal_hundred_next_mc");
+    EXPECT_EQ(pending(), before);
+  }
   std::vector<int> rowFrames() {
     std::vector<int> frames;
     for (const WorkUnitMc& unit : root().worklist_mc.units) frames.push_back(unit.currentFrame());
@@ -183,6 +195,7 @@ TEST_F(WorkList, APageThatCouldNotBeHadSaysSoAndLoadsAgainWhenAsked) {
     failure();
     EXPECT_EQ(frame("worklist_mc.load_note_mc"), PageLoadNote::Failed);
     EXPECT_FALSE(isOnStage("worklist_mc.page_mc.mm")) << "no way to the last page of a count not known";
+    expectOnlyTheRetry();
     shot(std::string("list-failed-") + why);
 
     use("load_note_mc.btn_retry_mc");

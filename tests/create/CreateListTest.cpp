@@ -1,4 +1,6 @@
 #include "CreateScreenTest.h"
+#include "create/CreateMc.h"
+#include "create/list/CreateUnitMc.h"
 #include "harness/Cover.h"
 #include "shell/common/Paging.h"
 
@@ -74,6 +76,9 @@ TEST_F(CreateListTest, AListThatCouldNotBeHadSaysSoAndLoadsAgainWhenAsked) {
     EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Loading);
     timesOut ? frames(341) : static_cast<void>(fail(kList));
     EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Failed);
+    for (const CreateUnitMc& row : root().create_mc.unit) {
+      EXPECT_FALSE(row.isOnStage()) << "no empty card behind the note";
+    }
     shot("create-list-failed");
     hit("load_note_mc.btn_retry_mc");
     if (pending().size() > 1) fail(kList);

@@ -4,7 +4,10 @@
 #include <set>
 #include <utility>
 
+#include <gmock/gmock.h>
+
 #include "create/CreateMc.h"
+#include "harness/Cover.h"
 #include "harness/Trials.h"
 #include "monkey/BadNetwork.h"
 #include "monkey/Monkey.h"
@@ -61,6 +64,8 @@ class RandomUse : public JourneyTest {
   }
 
   std::set<std::string> unseen;
+  /// Each control that a passing effect painted over, and the effect.
+  std::set<std::string> covered;
   int reports = 0;
   int creationWrites = 0;
 
@@ -115,8 +120,9 @@ class RandomUse : public JourneyTest {
     if (root().userLevel() < kPlayerLevel || !root().userLevel().valid()) restart();
   }
 
-  /// Looks at each request in the moment it is sent.
+  /// Looks at each frame and each request in the moment it is sent.
   void afterInput() override {
+    for (const std::string& what : controlsUnderEffects(stage())) covered.insert(what);
     for (const FakeHttp::Exchange& exchange : std::exchange(http.out, {})) {
       network_.out.push_back(exchange);
       if (!exchange.request.form) continue;
@@ -172,6 +178,7 @@ TEST_F(RandomUse, GetsEverywhereAndBreaksNothing) {
   const int events = trialSetting("SOLVANE_EVENTS", kUsualEvents);
   for (int event = 0; event < events; ++event) {
     ASSERT_NO_THROW(step(event)) << "at event " << event;
+    EXPECT_THAT(covered, testing::IsEmpty()) << "at event " << event;
     if (HasFailure()) shot("random-use-failure");
     ASSERT_FALSE(HasFailure()) << "at event " << event;
   }

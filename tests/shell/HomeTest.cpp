@@ -143,11 +143,11 @@ TEST_F(Home, EffectsEndByThemselvesAndBlockNothing) {
 
 TEST_F(Home, TheFestivalStartShowsItsNumberUpToTen) {
   startLoggedIn();
-  const std::tuple<int, int, int> cases[] = {{0, 12, 2}, {7, 12, 9}, {10, 3, 2}, {12, 3, 2}};
-  for (const auto& [number, tens, ones] : cases) {
+  const std::pair<int, std::string> cases[] = {{0, "0"}, {7, "7"}, {10, "10"}, {12, "10"}};
+  for (const auto& [number, shown] : cases) {
     root().effect_mc.doFestivalStart(number);
     frames(6);
-    EXPECT_EQ(std::pair(frame("effect_mc.unit2"), frame("effect_mc.unit1")), std::pair(tens, ones)) << number;
+    EXPECT_EQ(text("toast_mc.noticeTxt"), "第" + shown + "問　スタート") << number;
   }
 }
 

@@ -170,7 +170,8 @@ TEST_F(PlayTest, AMoveWithoutCheckIsTakenBackAndItsPieceStaysPicked) {
   EXPECT_EQ(judge().selectionKomaNumber, 27);
   EXPECT_THAT(judge().ansproHands, ElementsAre("44331", "21330"));
   frames(5);
-  EXPECT_TRUE(isOnStage("alert_check_mc.body"));
+  EXPECT_TRUE(isOnStage("toast_mc.notice_mc.body"));
+  EXPECT_EQ(text("toast_mc.noticeTxt"), "王手をかけてください");
   shot("no-check");
 
   play("05230");

@@ -4,6 +4,7 @@
 #include "browse/description/DescriptionMc.h"
 #include "browse/panel/ListArt.h"
 #include "shell/common/Buttons.h"
+#include "shell/common/NoticeMc.h"
 
 namespace solvane {
 namespace {
@@ -15,7 +16,6 @@ constexpr Rect kTabs{12, 146, 456, 46};
 constexpr Rect kPage{12, 202, 456, 422};
 constexpr Rect kMarks{12, 634, 456, 52};
 constexpr Rect kEdit{384, 88, 92, 44};
-constexpr Rect kNotice{70, 370, 340, 72};
 constexpr double kGap = 8;
 
 constexpr Rect kEditorBand{52, 86, 428, 48};
@@ -55,7 +55,7 @@ struct TabDescriptionRequestMc : DescriptionMarkTab {
 };
 
 Clip& addNotice(Clip& holder, std::string name, std::string text, Icon icon) {
-  return holder.add<art::PassingEffect>({std::move(name), kNotice}, art::notice(std::move(text), icon));
+  return holder.add<NoticeMc>({std::move(name)}, std::move(text), icon);
 }
 
 void drawPanel(Picture& picture, Rect) {

@@ -15,6 +15,7 @@ WorklistMc::WorklistMc(Seat seat)
   add<BtnNormalNextMc>({"btn_normal_next_mc", pagingBox(1), {Shown}}, *this);
   add<BtnNormalTenNextMc>({"btn_normal_ten_next_mc", pagingBox(10), {Shown}}, *this);
   add<BtnNormalHundredNextMc>({"btn_normal_hundred_next_mc", pagingBox(100), {Shown}}, *this);
+  noteStandsFor(units);
 }
 
 }  // namespace solvane

@@ -7,6 +7,7 @@
 #include "create/sakui/SakuiSettingMc.h"
 #include "create/sakui/ShogibanSakuiMc.h"
 #include "shell/board/PieceSet.h"
+#include "shell/common/NoticeMc.h"
 
 namespace solvane {
 namespace {
@@ -21,7 +22,6 @@ constexpr Rect kMenuButton = inSakui({348, 88, 124, 44});
 /// Over files 8 and 9, where the defender's hand has no slots.
 constexpr Rect kTurn = inSakui({6, 144, 108, 30});
 constexpr Rect kGuide = inSakui({12, 690, 456, 32});
-constexpr Rect kAlert = inSakui({60, 520, 360, 64});
 
 struct BtnSakuiSettingMc : art::Button {
   BtnSakuiSettingMc(Seat seat, SakuiMc& screen)
@@ -44,8 +44,7 @@ void drawTurn(Picture& picture, Rect box, int turnCode) {
 }
 
 Clip& addAlert(SakuiMc& screen, std::string name, std::string text) {
-  return screen.add<art::PassingEffect>({std::move(name), kAlert, {SakuiMc::Shown}},
-                                        art::notice(std::move(text), art::Icon::Warning));
+  return screen.add<NoticeMc>({std::move(name), {}, {SakuiMc::Shown}}, std::move(text), art::Icon::Warning);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ FestivalPageMc::FestivalPageMc(Seat seat)
       emptyTxt(addEmptyNote(*this, "このページに大会はありません")),
       page_mc(add<PageFestivalMc>({"page_mc", pagingBox(0), {Shown}}, *this)),
       load_note_mc(add<PageLoadNote>({"load_note_mc", kListLoadNote, {Shown}}, *this)) {
+  noteStandsFor(units);
   maxpage = 0;
   add<BtnNormalTenBackMc>({"btn_normal_ten_back_mc", pagingBox(-10), {Shown}}, *this);
   add<BtnFestivalBackMc>({"btn_festival_back_mc", pagingBox(-1), {Shown}}, *this);

@@ -72,6 +72,7 @@ class FestivalPageMc : public PagedScreen {
   void showPage() override;
   /// A full page always leads on, even the last one.
   bool canTurn(int step) const override { return step > 0 ? units[PER_PAGE].displayFlg : page > 1; }
+  bool holdsPage(int number) const override { return festivalData.contains(number); }
   void tellPage(const FormVars& reply);
 
   OrvoConnector loader{*this};

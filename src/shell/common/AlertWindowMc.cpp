@@ -1,21 +1,17 @@
 #include "shell/common/AlertWindowMc.h"
 
-#include "art/Theme.h"
-
 namespace solvane {
 namespace {
 
+/// Its words may run to two lines.
 constexpr int kLastFrame = 36;
 
 }  // namespace
 
-AlertWindowMc::AlertWindowMc(Seat seat)
-    : PassingEffect(seat, art::notice("", art::Icon::Info), Motion::Fade, kLastFrame),
-      alertTxt(body().add<TextField>({"alertTxt", {50, 0, box().w - 64, box().h}},
-                                     art::kBody.heavy().in(art::kWhite).centered().middle())) {}
+AlertWindowMc::AlertWindowMc(Seat seat) : NoticeMc(seat, "", art::Icon::Info, kLastFrame) {}
 
 void AlertWindowMc::tell(std::string_view message) {
-  alertTxt.setText(message);
+  words = message;
   play(kStartFrame);
 }
 

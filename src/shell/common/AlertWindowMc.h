@@ -1,16 +1,15 @@
 #pragma once
 
-#include "art/Effects.h"
-#include "stage/TextField.h"
+#include <string_view>
+
+#include "shell/common/NoticeMc.h"
 
 namespace solvane {
 
 /// A passing message of any wording.
-class AlertWindowMc : public art::PassingEffect {
+class AlertWindowMc : public NoticeMc {
  public:
   explicit AlertWindowMc(Seat seat);
-
-  TextField& alertTxt;
 
   void tell(std::string_view message);
 };

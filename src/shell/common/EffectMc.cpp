@@ -1,9 +1,11 @@
 #include "shell/common/EffectMc.h"
 
+#include <algorithm>
+
 #include "art/Button.h"
 #include "art/Panels.h"
 #include "shell/Solvane.h"
-#include "shell/common/NumberUnitMc.h"
+#include "stage/Stage.h"
 
 namespace solvane {
 
@@ -13,31 +15,23 @@ using Motion = art::PassingEffect::Motion;
 
 namespace {
 
-constexpr Rect kNoticeBox{70, 370, 340, 72};
 constexpr Rect kSealBox{130, 260, 220, 220};
-constexpr Rect kStartBox{90, 320, 300, 130};
 /// Below the dialog that asks whether to leave the board, whose answers it would cover.
 constexpr Rect kResendPanel{60, 504, 360, 188};
 
 // An animation is over when it reaches its last frame.
-constexpr int kNoticeFrames = 25;
 constexpr int kFestivalStartFrames = 25;
 constexpr int kFestivalClearFrames = 26;
 constexpr int kCelebrationFrames = 34;
-constexpr int kFestivalNumberFrame = 7;
+/// The start names no work past the tenth.
+constexpr int kLastFestivalNumber = 10;
+/// Points across a celebration's place, in each direction, at which to look for a control beneath it.
+constexpr int kSamples = 6;
 
 struct BtnFestivalResendMc : art::Button {
   BtnFestivalResendMc(Seat seat, Solvane& root)
       : Button(seat, art::primary("もう一度送る", Icon::Reload), [&root] { root.onBtnFestivalResend(); }) {}
 };
-
-void drawFestivalStart(Picture& picture, Rect box, int) {
-  const TextStyle style = art::kTitle.sized(28).in(art::kWhite);
-  picture.rect(box, art::kIndigo.faded(0.95), 14);
-  picture.text("第", {62, 18, 40, 60}, style.centered());
-  picture.text("問", {196, 18, 40, 60}, style.centered());
-  picture.text("スタート", {0, 82, box.w, 32}, art::kStrong.sized(19).in(art::kWood).centered());
-}
 
 void drawResend(Picture& picture, Rect box, int) {
   art::drawPanel(picture, box, "送信できませんでした");
@@ -57,7 +51,28 @@ EffectMc::EffectMc(Seat seat) : AppClip(seat) {
 
 void EffectMc::doFestivalStart(int number) {
   num1 = number;
+  // It comes with a board that can be played at once, so it takes the toast band rather than the board.
+  notices_.at(EFFECT_FESTIVAL_START).words =
+      "第" + std::to_string(std::min(number, kLastFestivalNumber)) + "問　スタート";
   show(EFFECT_FESTIVAL_START);
+}
+
+void EffectMc::celebrate(int frame) {
+  // A seal takes the middle of the stage. It is a flourish over a finished board: once the player has gone on to
+  // something that can be pressed there, it gives way, as the words it stands for are shown elsewhere too.
+  if (!liesOverAControl(kSealBox)) show(frame);
+}
+
+bool EffectMc::liesOverAControl(Rect area) {
+  for (int row = 0; row <= kSamples; ++row) {
+    for (int column = 0; column <= kSamples; ++column) {
+      const Point point{area.x + area.w * column / kSamples, area.y + area.h * row / kSamples};
+      for (const Clip* clip : stage().pathAt(point)) {
+        if (clip->listensToPresses()) return true;
+      }
+    }
+  }
+  return false;
 }
 
 void EffectMc::startAnimation(int frame) {
@@ -68,10 +83,18 @@ void EffectMc::startAnimation(int frame) {
       animation.stop();
     }
   }
+  for (auto& [its, notice] : notices_) {
+    if (its == frame) {
+      notice.play(NoticeMc::kStartFrame);
+    } else if (notice.currentFrame() != 1) {
+      notice.show(1);
+    }
+  }
 }
 
 art::PassingEffect& EffectMc::addAnimation(int frame, Rect area, Painter painter, Motion motion, int lastFrame) {
-  auto& animation = add<art::PassingEffect>({"", area, {frame}}, std::move(painter), motion, lastFrame);
+  auto& animation =
+      add<art::PassingEffect>({"effect" + std::to_string(frame), area, {frame}}, std::move(painter), motion, lastFrame);
   animation.onStep([this, lastFrame](int step) {
     if (step == lastFrame) show(Idle);
   });
@@ -79,38 +102,34 @@ art::PassingEffect& EffectMc::addAnimation(int frame, Rect area, Painter painter
   return animation;
 }
 
-void EffectMc::addNotices() {
-  const std::map<int, Painter> notices{
-      {EFFECT_NOWORKS, art::notice("作品がありません", Icon::Info)},
-      {EFFECT_SAVE, art::notice("保存しました", Icon::Check)},
-      {EFFECT_SEND, art::notice("作品を投稿しました", Icon::Check)},
-      {EFFECT_OK, art::notice("確認しました", Icon::Check)},
-      {EFFECT_COMMENT_SENT, art::notice("コメントを送りました", Icon::Comment)},
-      {EFFECT_BOOKMARK_ON, art::notice("ブックマークしました", Icon::BookmarkFilled)},
-      {EFFECT_BOOKMARK_OFF, art::notice("ブックマークを外しました", Icon::Bookmark)},
-      {EFFECT_PRIORITY_ON, art::notice("優先希望を付けました", Icon::Check)},
-      {EFFECT_PRIORITY_OFF, art::notice("優先希望を外しました", Icon::Undo)},
-      {EFFECT_RETURN_ON, art::notice("返送希望を付けました", Icon::Check)},
-      {EFFECT_RETURN_OFF, art::notice("返送希望を外しました", Icon::Undo)},
-      {EFFECT_TAG_ERROR, art::notice("このタグは登録できません", Icon::Warning)},
-  };
-  for (const auto& [frame, painter] : notices) {
-    addAnimation(frame, kNoticeBox, painter, Motion::Fade, kNoticeFrames);
-    notices_.insert(frame);
-  }
+void EffectMc::addNotice(int frame, std::string words, Icon icon, int lastFrame) {
+  auto& notice = add<NoticeMc>({""}, std::move(words), icon, lastFrame);
+  notice.onEnd([this, frame] {
+    if (currentFrame() == frame) show(Idle);
+  });
+  notices_.emplace(frame, notice);
+}
 
-  const Painter noReply = art::notice("通信エラーのため\r完了できませんでした", Icon::Warning);
-  const Painter refused = art::notice("サーバーが受け付けなかったため\r完了できませんでした", Icon::Warning);
-  const auto failed = [this, noReply, refused](Picture& picture, Rect box, int frame) {
-    (failure_ == Failure::Refused ? refused : noReply)(picture, box, frame);
-  };
-  addAnimation(EFFECT_CONNECT_ERROR, kNoticeBox, failed, Motion::Fade, kNoticeFrames);
-  notices_.insert(EFFECT_CONNECT_ERROR);
+void EffectMc::addNotices() {
+  addNotice(EFFECT_NOWORKS, "作品がありません", Icon::Info);
+  addNotice(EFFECT_CONNECT_ERROR, "", Icon::Warning);
+  addNotice(EFFECT_SAVE, "保存しました", Icon::Check);
+  addNotice(EFFECT_SEND, "作品を投稿しました", Icon::Check);
+  addNotice(EFFECT_OK, "確認しました", Icon::Check);
+  addNotice(EFFECT_COMMENT_SENT, "コメントを送りました", Icon::Comment);
+  addNotice(EFFECT_BOOKMARK_ON, "ブックマークしました", Icon::BookmarkFilled);
+  addNotice(EFFECT_BOOKMARK_OFF, "ブックマークを外しました", Icon::Bookmark);
+  addNotice(EFFECT_PRIORITY_ON, "優先希望を付けました", Icon::Check);
+  addNotice(EFFECT_PRIORITY_OFF, "優先希望を外しました", Icon::Undo);
+  addNotice(EFFECT_RETURN_ON, "返送希望を付けました", Icon::Check);
+  addNotice(EFFECT_RETURN_OFF, "返送希望を外しました", Icon::Undo);
+  addNotice(EFFECT_TAG_ERROR, "このタグは登録できません", Icon::Warning);
 }
 
 void EffectMc::connectError(Failure failure) {
-  failure_ = failure;
-  animations_.at(EFFECT_CONNECT_ERROR).body().redraw();
+  notices_.at(EFFECT_CONNECT_ERROR).words = failure == Failure::Refused
+                                                ? "サーバーが受け付けなかったため\r完了できませんでした"
+                                                : "通信エラーのため\r完了できませんでした";
   show(EFFECT_CONNECT_ERROR);
 }
 
@@ -120,26 +139,7 @@ void EffectMc::addCelebrations() {
   addAnimation(EFFECT_FES_CLEAR, kSealBox, art::seal("完走", "全問クリア！"), Motion::Stamp, kFestivalClearFrames);
 }
 
-void EffectMc::addFestivalStart() {
-  auto& animation =
-      addAnimation(EFFECT_FESTIVAL_START, kStartBox, drawFestivalStart, Motion::Pop, kFestivalStartFrames);
-  const TextStyle style = art::kTitle.sized(52).in(art::kWhite);
-  auto& tens = animation.body().add<art::DigitClip>({"unit2", {116, 14, 34, 64}}, style, kBadgeZeroFrame);
-  auto& ones = animation.body().add<art::DigitClip>({"unit1", {148, 14, 34, 64}}, style, kBadgeZeroFrame);
-  animation.onStep([this, &tens, &ones](int step) {
-    if (step == 1) {
-      tens.showBlank();
-      ones.showBlank();
-    } else if (step == kFestivalNumberFrame) {
-      const bool tenth = num1 >= 10;
-      if (tenth) tens.showDigit(1);
-      ones.showDigit(tenth ? 0 : num1);
-      ones.x = tenth ? 148 : 132;
-    } else if (step == kFestivalStartFrames) {
-      show(Idle);
-    }
-  });
-}
+void EffectMc::addFestivalStart() { addNotice(EFFECT_FESTIVAL_START, "", Icon::Flag, kFestivalStartFrames); }
 
 void EffectMc::addResend() {
   Clip& panel = add({"resend_mc", kResendPanel, {EFFECT_RESEND}}, drawResend);

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "art/Effects.h"
 #include "shell/SolvaneConst.h"
-#include "shell/common/Screen.h"
+#include "shell/common/NoticeMc.h"
 
 namespace solvane {
 
-/// The app's shared notices, one to a frame. Showing a frame starts its animation, which returns the clip to `Idle`.
+/// The app's shared effects, one to a frame. Showing a frame starts its animation, which returns the clip to `Idle`.
+/// The celebrations take the middle of the screen; the plain notices are said by the toast.
 class EffectMc : public AppClip {
  public:
   enum Frame {
@@ -33,9 +33,9 @@ class EffectMc : public AppClip {
   int num1 = 0;
 
   void doFestivalStart(int number);
-  void doLevelUp() { show(SolvaneConst::EFFECT_LEVELUP); }
-  void doFestivalGetFlg() { show(SolvaneConst::EFFECT_FES_FLGGET); }
-  void doFestivalClear() { show(SolvaneConst::EFFECT_FES_CLEAR); }
+  void doLevelUp() { celebrate(SolvaneConst::EFFECT_LEVELUP); }
+  void doFestivalGetFlg() { celebrate(SolvaneConst::EFFECT_FES_FLGGET); }
+  void doFestivalClear() { celebrate(SolvaneConst::EFFECT_FES_CLEAR); }
   /// The one effect that waits, for its button.
   void doResend() { show(SolvaneConst::EFFECT_RESEND); }
   void noWorks() { show(SolvaneConst::EFFECT_NOWORKS); }
@@ -47,23 +47,29 @@ class EffectMc : public AppClip {
   void end(int frame) {
     if (currentFrame() == frame) show(Idle);
   }
-  /// Ends a passing notice early, but no celebration and no offer.
-  void endNotice() {
-    if (notices_.contains(currentFrame())) show(Idle);
+  /// Ends a celebration or the festival start, but no notice and no offer.
+  void endCelebration() {
+    if (animations_.contains(currentFrame())) show(Idle);
   }
+  /// What the notice of that frame says.
+  const std::string& wordsOf(int frame) const { return notices_.at(frame).words; }
 
  private:
+  static constexpr int kNoticeFrames = 25;
+
   art::PassingEffect& addAnimation(int frame, Rect area, Painter painter, art::PassingEffect::Motion motion,
                                    int lastFrame);
   void addNotices();
   void addCelebrations();
   void addFestivalStart();
   void addResend();
+  void addNotice(int frame, std::string words, art::Icon icon, int lastFrame = kNoticeFrames);
   void startAnimation(int frame);
+  void celebrate(int frame);
+  bool liesOverAControl(Rect area);
 
   std::map<int, art::PassingEffect&> animations_;
-  std::set<int> notices_;
-  Failure failure_ = Failure::NoReply;
+  std::map<int, NoticeMc&> notices_;
 };
 
 }  // namespace solvane

@@ -50,8 +50,12 @@ void PagedScreen::turnTo(int number) {
 }
 
 void PagedScreen::tellPagingButtons() {
-  for (PagingButton& button : buttons_) button.show(canTurn(button.pageStep) ? button.Enabled : button.Disabled);
+  for (PagingButton& button : buttons_) {
+    button.show(mayStep(button.pageStep) && canTurn(button.pageStep) ? button.Enabled : button.Disabled);
+  }
 }
+
+bool PagedScreen::pageFailed() const { return loadNote_ && loadNote_->currentFrame() == PageLoadNote::Failed; }
 
 void PagedScreen::fetchPage(OrvoConnector& loader, Request request) {
   const int fetch = ++fetches_;
@@ -80,7 +84,10 @@ void PagedScreen::pageFromCache() {
 }
 
 void PagedScreen::tellLoad(int frame) {
-  if (loadNote_) loadNote_->tell(frame);
+  if (!loadNote_) return;
+  loadNote_->tell(frame);
+  for (Clip& row : rows_) row.visible = frame != PageLoadNote::Failed;
+  tellPagingButtons();
   if (frame == PageLoadNote::Failed) onPageFailed();
 }
 
@@ -114,7 +121,11 @@ Rect pagingBox(int step, Rect bar) {
 }
 
 PagingButton::PagingButton(Seat seat, PagedScreen& holder, int pages, Action action)
-    : Button(seat, lookOf(pages), std::move(action)), pageStep(pages) {
+    : Button(seat, lookOf(pages),
+             [&holder, pages, action = std::move(action)] {
+               if (holder.mayStep(pages)) action();
+             }),
+      pageStep(pages) {
   holder.buttons_.emplace_back(*this);
   show(Disabled);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "art/Button.h"
 #include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
@@ -38,6 +40,10 @@ class PagedScreen : public Screen {
  protected:
   /// Shows `page`, from the cache or by a request.
   virtual void showPage() = 0;
+  /// Whether the list keeps that page, so that showing it needs no request.
+  virtual bool holdsPage(int) const { return false; }
+  /// The page that a step leads to, stopping at the first and the last.
+  int destinationOf(int step) const { return step > 0 ? std::min(page + step, maxpage) : std::max(page + step, 1); }
   /// By default, whether a page lies in that direction.
   virtual bool canTurn(int step) const { return step > 0 ? page < maxpage : page > 1; }
   /// By default, moves if `canTurn`, stopping at the first and the last page.
@@ -55,6 +61,15 @@ class PagedScreen : public Screen {
   void pageFromCache();
   /// The current page could not be had. A list whose rows say that they wait makes them stop.
   virtual void onPageFailed() {}
+  /// The rows that a page that could not be had leaves out, so that its note stands alone.
+  template <class Row>
+  void noteStandsFor(const Numbered<Row>& rows) {
+    for (Row& row : rows) rows_.emplace_back(row);
+  }
+  /// The page could not be had: until one comes, a paging button acts only if it leads to a page at hand, which the
+  /// player has seen; any other would ask for a page never seen, from a list whose length may be another's.
+  bool pageFailed() const;
+  bool mayStep(int step) const { return !pageFailed() || holdsPage(destinationOf(step)); }
 
  private:
   friend class PagingButton;
@@ -63,6 +78,7 @@ class PagedScreen : public Screen {
   void tellLoad(int frame);
 
   std::vector<std::reference_wrapper<PagingButton>> buttons_;
+  std::vector<std::reference_wrapper<Clip>> rows_;
   PageLoadNote* loadNote_ = nullptr;
   /// Counts the requests for pages, so that only the last one speaks.
   int fetches_ = 0;

@@ -1,7 +1,6 @@
 #include "shell/common/Screen.h"
 
 #include "shell/Solvane.h"
-#include "shell/common/EffectMc.h"
 #include "stage/Stage.h"
 
 namespace solvane {
@@ -16,6 +15,7 @@ AppClip::AppClip(Seat seat, Painter painter) : Clip(seat, std::move(painter)), r
 const Device& AppClip::device() const { return stage().device(); }
 
 void Screen::showScreen(int frame) {
+  root().endCelebrations();
   displayFlg = true;
   show(frame);
 }
@@ -25,9 +25,6 @@ void Screen::hideScreen() {
   show(Hidden);
 }
 
-void Popup::display() {
-  root().effect_mc.endNotice();
-  showScreen();
-}
+void Popup::display() { showScreen(); }
 
 }  // namespace solvane

@@ -23,7 +23,8 @@ class AppClip : public Clip {
   Solvane& root_;
 };
 
-/// A screen or panel that is hidden on frame 1 and shown on frame 2.
+/// A screen or panel that is hidden on frame 1 and shown on frame 2. Showing one ends the celebrations, which would
+/// lie over it.
 class Screen : public AppClip {
  public:
   enum Frame { Hidden = 1, Shown = 2 };
@@ -37,8 +38,7 @@ class Screen : public AppClip {
   void hideScreen();
 };
 
-/// A screen that opens over another and needs nothing to open. It ends a passing notice, which told of the screen
-/// that it now covers and would lie over its words.
+/// A screen that opens over another and needs nothing to open.
 class Popup : public Screen {
  public:
   using Screen::Screen;

@@ -82,7 +82,7 @@ void LoginMc::setUserData(const FormVars& reply) {
 void LoginMc::adoptSessionKey(const std::string& key) {
   if (!OrvoUtil::isSessionKey(key)) return;
   if (key != OrvoUtil::getSessionKeyFromX(store()) && !OrvoUtil::setSessionKeyFromX(store(), key)) {
-    root().alert_window_mc.tell("ログイン情報を保存できませんでした。\rディスクの空きを確かめてください。");
+    root().alert_window_mc.tell(kKeyNotStored);
   }
   setUserSessionKey(key);
 }

@@ -13,6 +13,7 @@ class ToastMc;
 class LoginMc : public AppClip {
  public:
   static constexpr int kUsualTimeCount = 340;
+  static constexpr std::string_view kKeyNotStored = "ログイン情報を保存できません。\rディスクの空きを確かめてください";
 
   explicit LoginMc(Seat seat);
 

@@ -11,12 +11,12 @@
 #include "events/menu/EventPageMc.h"
 #include "shell/Solvane.h"
 #include "shell/common/Buttons.h"
+#include "shell/common/NoticeMc.h"
 
 namespace solvane {
 namespace {
 
 constexpr Rect kTitle = art::kTitleText.inset(14, 0);
-constexpr Rect kHint{56, 90, 372, 40};
 constexpr int kHintLastFrame = 36;
 
 struct BtnUpdateMc : art::Button {
@@ -38,8 +38,7 @@ struct BtnBackPrizeListMc : art::Button {
 };
 
 Clip& addHint(Clip& bar, std::string name, std::string text) {
-  return bar.add<art::PassingEffect>({std::move(name), kHint}, art::notice(std::move(text)),
-                                     art::PassingEffect::Motion::Pop, kHintLastFrame);
+  return bar.add<NoticeMc>({std::move(name)}, std::move(text), art::Icon::Check, kHintLastFrame);
 }
 
 }  // namespace
@@ -50,7 +49,7 @@ TitleBarMc::TitleBarMc(Seat seat)
       btn_update_mc(add<BtnUpdateMc>(
           {"btn_update_mc", art::kTitleRightButton, {Plain, AuthorWorks, DesignateWorks, PrizeWorks, LevelOrder}},
           *this)),
-      alert_reload_mc(addHint(*this, "alert_reload_mc", "全問正解！ 更新して次の作品へ →")),
+      alert_reload_mc(addHint(*this, "alert_reload_mc", "全問正解！ 更新ボタンで次の作品へ")),
       alert_research_mc(addHint(*this, "alert_research_mc", "全問正解！ 別のLVも探してみましょう")) {
   btn_update_mc.visible = false;
   add<BtnBackAuthorListMc>({"btn_back_author_list_mc", art::kTitleLeftButton, {AuthorWorks}}, root());

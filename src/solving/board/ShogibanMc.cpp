@@ -133,6 +133,7 @@ void ShogibanMc::leaveWork() {
   root().deleteMochigomaStr();
   root().root_back_btn_mc.show(Solvane::NoBackButton);
   hidePrompts();
+  root().endCelebrations();
   if (std::exchange(started_, false)) restoreNews();
 }
 

@@ -124,7 +124,7 @@ void AnswerMgr::doUnCollect() {
   if (slot != 0) {
     root_.un_collect_des_mc.display(upperHalf, explanation);
   } else {
-    root_.move_un_collect_mc.display(upperHalf);
+    root_.move_un_collect_mc.display();
     uncollectCounter = kDelayStarted;
   }
   root_.displayAd();

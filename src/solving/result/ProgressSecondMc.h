@@ -1,27 +1,22 @@
 #pragma once
 
-#include "art/Effects.h"
-#include "art/Theme.h"
-#include "stage/TextField.h"
+#include <string>
+#include <string_view>
+
+#include "shell/common/NoticeMc.h"
 
 namespace solvane {
 
 /// Reads out the time of a finished festival run.
-class ProgressSecondMc : public art::PassingEffect {
+class ProgressSecondMc : public NoticeMc {
  public:
-  /// Where it is drawn, level with the hand, before it moves up clear of it.
-  static constexpr Rect kBox{110, 650, 260, 44};
+  explicit ProgressSecondMc(Seat seat) : NoticeMc(seat, "", art::Icon::Clock, kLastFrame) {}
 
-  explicit ProgressSecondMc(Seat seat)
-      : PassingEffect(seat, art::notice("", art::Icon::Clock), Motion::Fade, kLastFrame),
-        secondTxt(body()
-                      .add<TextField>({"secondTxt", box().inset(48, 0)}, art::kFigure.in(art::kWhite))
-                      .affix("タイム ", " 秒")) {}
-
-  TextField& secondTxt;
-
-  /// Over empty ranks of the last position, clear of the hand.
-  void display(std::string_view seconds);
+  /// The seconds as the reply has them.
+  void display(std::string_view seconds) {
+    words = "タイム " + std::string(seconds) + " 秒";
+    play(kStartFrame);
+  }
 
  private:
   static constexpr int kLastFrame = 36;

@@ -1,0 +1,69 @@
+#include "art/Theme.h"
+#include "harness/AppTest.h"
+#include "harness/Cover.h"
+#include "shell/Solvane.h"
+#include "shell/common/AlertWindowMc.h"
+#include "shell/common/EffectMc.h"
+#include "shell/common/NoticeMc.h"
+#include "shell/login/LoginMc.h"
+#include "shell/login/ToastMc.h"
+#include "solving/result/ProgressSecondMc.h"
+
+namespace solvane {
+namespace {
+
+using Toast = AppTest;
+
+void collectNotices(Clip& clip, std::vector<NoticeMc*>& notices) {
+  if (auto* notice = dynamic_cast<NoticeMc*>(&clip)) notices.push_back(notice);
+  for (const auto& child : clip.children()) collectNotices(*child, notices);
+}
+
+/// Every passing notice says its words in the toast band, whole, in body text, beside the mascot and clear of the
+/// loading indicator, and the greeting comes back when it ends.
+TEST_F(Toast, EveryNoticeFitsBesideTheMascotAndTheIndicator) {
+  usesRealFonts = true;
+  startLoggedIn();
+  ToastMc& toast = root().login_mc.toast_mc;
+  const std::vector<Rect> indicator{root().login_mc.loading_mc.toStage().map(root().login_mc.loading_mc.box())};
+  const auto expectWhole = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    frames(6);
+    EXPECT_EQ(toast.noticeTxt.text(), what);
+    EXPECT_FALSE(toast.msg.visible) << "the notice takes the greeting's place";
+    EXPECT_GE(toast.noticeTxt.style().size, 15);
+    EXPECT_LE(stage().device().typesetter.textHeight(what, toast.noticeTxt.style(), toast.noticeTxt.box().w),
+              toast.noticeTxt.box().h);
+    for (const Rect box : paintedBoxes(toast.notice_mc)) {
+      const Rect band = art::kToastBand;
+      EXPECT_TRUE(box.x >= band.x && box.y >= band.y && box.right() <= band.right() && box.bottom() <= band.bottom());
+    }
+    EXPECT_FALSE(overlap(paintedBoxes(toast.notice_mc), indicator));
+  };
+
+  std::vector<NoticeMc*> notices;
+  collectNotices(root(), notices);
+  for (NoticeMc* notice : notices) {
+    if (notice->words.empty()) continue;
+    notice->play(NoticeMc::kStartFrame);
+    expectWhole(notice->words);
+  }
+  // The longest of the words that are made as they are needed.
+  root().effect_mc.connectError(EffectMc::Failure::Refused);
+  expectWhole(root().effect_mc.wordsOf(SolvaneConst::EFFECT_CONNECT_ERROR));
+  root().effect_mc.doFestivalStart(10);
+  expectWhole("第10問　スタート");
+  root().progress_second_mc.display("9999");
+  expectWhole("タイム 9999 秒");
+  for (const std::string_view words : {LoginMc::kKeyNotStored, std::string_view("作品詳細を見るにはログインが必要です"),
+                                       std::string_view("一覧を更新してから作成してください")}) {
+    root().alert_window_mc.tell(words);
+    expectWhole(std::string(words));
+  }
+  shot("toast-home");
+  frames(40);
+  EXPECT_TRUE(toast.msg.visible);
+}
+
+}  // namespace
+}  // namespace solvane
