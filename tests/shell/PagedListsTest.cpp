@@ -117,6 +117,7 @@ const PagedList kLists[]{
     {"festival_list", [](PagedLists& t) { t.openEvent("BtnEventFestivalMc"); }, "festivals/getByPage/1",
      "festival_page_mc"},
     {"author_list", [](PagedLists& t) { t.press("top_menu_4"); }, "authors/getAuthorList/1", "authorlist_mc"},
+    {"creation_list", [](PagedLists& t) { t.press("top_menu_5"); }, "creates/getCreateWorkList/1", "create_mc"},
     {"comments", [](PagedLists& t) { t.openWorkPanel("btn_commentview_mc"); }, "comments/getCommentPage/",
      "comment_page_list_mc"},
     {"clear_ranking", [](PagedLists& t) { t.openWorkPanel("btn_clear_ranking_mc"); }, "ranks/getClearrankPage/",

@@ -66,10 +66,11 @@ class PagedScreen : public Screen {
   void noteStandsFor(const Numbered<Row>& rows) {
     for (Row& row : rows) rows_.emplace_back(row);
   }
-  /// The page could not be had: until one comes, a paging button acts only if it leads to a page at hand, which the
-  /// player has seen; any other would ask for a page never seen, from a list whose length may be another's.
+  /// The page could not be had: until one comes, a list whose note stands alone lets a paging button act only if it
+  /// leads to a page at hand, which the player has seen; any other would ask for a page never seen, from a list whose
+  /// length may be another's. A list that keeps its rows in view lets its paging buttons ask again.
   bool pageFailed() const;
-  bool mayStep(int step) const { return !pageFailed() || holdsPage(destinationOf(step)); }
+  bool mayStep(int step) const { return !pageFailed() || rows_.empty() || holdsPage(destinationOf(step)); }
 
  private:
   friend class PagingButton;
