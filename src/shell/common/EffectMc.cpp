@@ -16,6 +16,8 @@ using Motion = art::PassingEffect::Motion;
 namespace {
 
 constexpr Rect kSealBox{130, 260, 220, 220};
+constexpr const char* kNoReplyWords = "通信エラーのため\r完了できませんでした";
+constexpr const char* kRefusedWords = "サーバーが受け付けなかったため\r完了できませんでした";
 /// Below the dialog that asks whether to leave the board, whose answers it would cover.
 constexpr Rect kResendPanel{60, 504, 360, 188};
 
@@ -112,7 +114,8 @@ void EffectMc::addNotice(int frame, std::string words, Icon icon, int lastFrame)
 
 void EffectMc::addNotices() {
   addNotice(EFFECT_NOWORKS, "作品がありません", Icon::Info);
-  addNotice(EFFECT_CONNECT_ERROR, "", Icon::Warning);
+  // Until a failure says which it was, the words for one that no reply came for.
+  addNotice(EFFECT_CONNECT_ERROR, kNoReplyWords, Icon::Warning);
   addNotice(EFFECT_SAVE, "保存しました", Icon::Check);
   addNotice(EFFECT_SEND, "作品を投稿しました", Icon::Check);
   addNotice(EFFECT_OK, "確認しました", Icon::Check);
@@ -127,9 +130,7 @@ void EffectMc::addNotices() {
 }
 
 void EffectMc::connectError(Failure failure) {
-  notices_.at(EFFECT_CONNECT_ERROR).words = failure == Failure::Refused
-                                                ? "サーバーが受け付けなかったため\r完了できませんでした"
-                                                : "通信エラーのため\r完了できませんでした";
+  notices_.at(EFFECT_CONNECT_ERROR).words = failure == Failure::Refused ? kRefusedWords : kNoReplyWords;
   show(EFFECT_CONNECT_ERROR);
 }
 
@@ -139,7 +140,7 @@ void EffectMc::addCelebrations() {
   addAnimation(EFFECT_FES_CLEAR, kSealBox, art::seal("完走", "全問クリア！"), Motion::Stamp, kFestivalClearFrames);
 }
 
-void EffectMc::addFestivalStart() { addNotice(EFFECT_FESTIVAL_START, "", Icon::Flag, kFestivalStartFrames); }
+void EffectMc::addFestivalStart() { addNotice(EFFECT_FESTIVAL_START, "スタート", Icon::Flag, kFestivalStartFrames); }
 
 void EffectMc::addResend() {
   Clip& panel = add({"resend_mc", kResendPanel, {EFFECT_RESEND}}, drawResend);
