@@ -114,6 +114,19 @@ TEST_F(FestivalViews, ReopeningTheDetailFetchesFlagHoldersAgainButNotAuthors) {
   EXPECT_THAT(pending(), testing::ElementsAre(kFlags));
 }
 
+TEST_F(FestivalViews, FlagHoldersAndTheTimeRankingShowTheSecondsAsSent) {
+  startAtDetail(1);
+  press("BtnFesFlgMc");
+  reply(kFlags, withPlayers({{"flgcount", 1}}, 1));
+  EXPECT_EQ(text("fes_flg_list_mc.unit1.secondTxt"), "90");
+  EXPECT_FALSE(paints("90 秒"));
+  close("fes_flg_list_mc");
+  press("BtnFestivalTimeRankingMc");
+  reply(kTimeRanking, withPlayers({{"page", 1}, {"maxpage", 1}}, 1));
+  EXPECT_EQ(text("fes_time_ranking_page_mc.unit1.secondTxt"), "90");
+  EXPECT_FALSE(paints("90 秒"));
+}
+
 TEST_F(FestivalViews, ARankingFilesLatePagesAndKeepsItsPageForTheNextFestival) {
   const std::string view = "fes_clear_ranking_page_mc";
   startAtDetail(1);

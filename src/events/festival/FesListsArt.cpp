@@ -38,8 +38,7 @@ FesFlgUnitMc::FesFlgUnitMc(Seat seat)
       rankTxt(add<TextField>({"rankTxt", kFlagRank}, art::kBody.heavy().centered().shrunk())),
       nameTxt(add<TextField>({"nameTxt", kFlagName}, art::kBody.heavy())),
       clearDateTxt(add<TextField>({"clearDateTxt", kFlagDate}, art::kNote.right().shrunk())),
-      secondTxt(add<TextField>({"secondTxt", kFlagSeconds}, art::kBody.heavy().in(art::kIndigo).right().shrunk())
-                    .affix("", " 秒")) {}
+      secondTxt(add<TextField>({"secondTxt", kFlagSeconds}, art::kBody.heavy().in(art::kIndigo).right().shrunk())) {}
 
 FesList::FesList(Seat seat, FestivalDetailMc& detail, std::string heading, std::string_view emptyWords)
     : Screen(seat, listPanelArt(std::move(heading))),
