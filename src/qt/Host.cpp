@@ -37,9 +37,11 @@ QString storeName(const std::string& server) {
   return QUrl(toQt(server)).host() + "-" + digest.toHex().left(16);
 }
 
-/// The names in it tell which servers the player uses, so it is theirs alone, like the stores.
+/// The names in it tell which servers the player uses, so it is theirs alone, like the stores. A folder that another
+/// user could have changed stops the app, as the local server stops on its own.
 std::string storeFolder(const QString& dataDir, const std::string& server) {
   const QString stores = dataDir + "/stores";
+  requireOwnersAlone(stores.toStdString());
   makePrivateFolder(stores.toStdString());
   return (stores + "/" + storeName(server)).toStdString();
 }
