@@ -101,5 +101,20 @@ TEST_F(Programs, TheDriverGoesOnAfterAFailedCommandAndEndsInFailure) {
   EXPECT_TRUE(fs::exists(path("home.png")));
 }
 
+TEST_F(Programs, TheSettingsFileIsNamedWhereItIsAtFault) {
+  fs::create_directories(path("data"));
+  std::ofstream(path("data/settings.conf")) << "# server = https://old.test/vlm/\n\nsever = https://app.test/vlm/\n"
+                                               "message_board = https://board.test/\nserver = http://app.test/vlm/\n";
+  const Outcome refused = run("solvane-drive", "--data-dir " + path("data"));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "solvane: " + path("data/settings.conf") + ": unknown name \"sever\", passed over\n" +
+                             "solvane-drive: the server line of " + path("data/settings.conf") +
+                             " must be an https address, or an http address on this machine\n");
+
+  const Outcome overridden = run("solvane-drive", driveArguments(path("data")));
+  EXPECT_EQ(overridden.status, 0);
+  EXPECT_THAT(overridden.err, testing::Not(HasSubstr("must be")));
+}
+
 }  // namespace
 }  // namespace solvane
