@@ -41,12 +41,19 @@ function(solvane_library name)
   endif()
 endfunction()
 
-# solvane_tests(FOLDER libraries...) builds FOLDER_tests from tests/FOLDER.
+# solvane_tests(FOLDER [TIMEOUT SECONDS] libraries...) builds FOLDER_tests from tests/FOLDER. TIMEOUT gives its tests
+# longer than ctest's default.
 function(solvane_tests folder)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
   solvane_sources(sources ${folder})
   add_executable(${folder}_tests ${sources})
-  target_link_libraries(${folder}_tests PRIVATE GTest::gmock GTest::gtest_main ${ARGN})
-  gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  target_link_libraries(${folder}_tests PRIVATE GTest::gmock GTest::gtest_main ${ARG_UNPARSED_ARGUMENTS})
+  set(properties)
+  if(ARG_TIMEOUT)
+    set(properties PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       ${properties})
 endfunction()
 
 # solvane_bench(FOLDER libraries...) builds FOLDER_bench from bench/FOLDER, as part of the target "benchmarks".

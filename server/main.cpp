@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Server.h"
@@ -18,23 +20,41 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxPort = 65535;
 constexpr int kUsageStatus = 2;
+constexpr std::string_view kUsage =
+    "usage: solvane-server [--data-dir DIR] [--port N]\n"
+    "Serves the app on this machine's loopback address alone and prints its base address.\n"
+    "  --data-dir DIR  keep the database in DIR, by default in solvane/server of the XDG data folder\n"
+    "  --port N        listen on port N; 0, the default, takes a free one\n";
 
 struct Arguments {
   fs::path dataDir;
   int port = 0;
+  bool help = false;
 };
 
-std::optional<Arguments> parse(const std::vector<std::string_view>& words) {
-  if (words.size() % 2 != 0) return std::nullopt;
+/// A command line that cannot be followed, and why.
+struct BadArguments : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+Arguments parse(const std::vector<std::string_view>& words) {
   Arguments arguments;
-  for (std::size_t i = 0; i < words.size(); i += 2) {
-    const std::optional<int> port = solvane::Number(words[i + 1]).within(0, kMaxPort);
-    if (words[i] == "--data-dir" && !words[i + 1].empty()) {
-      arguments.dataDir = words[i + 1];
-    } else if (words[i] == "--port" && port) {
+  for (auto next = words.begin(); next != words.end();) {
+    const std::string option(*next++);
+    if (option == "--help") {
+      arguments.help = true;
+      continue;
+    }
+    if (option != "--data-dir" && option != "--port") throw BadArguments("unknown option " + option);
+    if (next == words.end() || next->empty()) throw BadArguments(option + " needs a value");
+    const std::string value(*next++);
+    if (option == "--data-dir") {
+      arguments.dataDir = value;
+    } else if (const std::optional<int> port = solvane::Number(value).within(0, kMaxPort)) {
       arguments.port = *port;
     } else {
-      return std::nullopt;
+      throw BadArguments("--port needs a whole number from 0 to " + std::to_string(kMaxPort) + ", not \"" + value +
+                         "\"");
     }
   }
   return arguments;
@@ -75,13 +95,19 @@ void serveUntilStopped(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Arguments> arguments = parse({argv + 1, argv + argc});
-  if (!arguments) {
-    std::cerr << "usage: solvane-server [--data-dir DIR] [--port N]\n";
+  Arguments arguments;
+  try {
+    arguments = parse({argv + 1, argv + argc});
+  } catch (const BadArguments& bad) {
+    std::cerr << "solvane-server: " << bad.what() << '\n' << kUsage;
     return kUsageStatus;
   }
+  if (arguments.help) {
+    std::cout << kUsage;
+    return EXIT_SUCCESS;
+  }
   try {
-    serveUntilStopped(*arguments);
+    serveUntilStopped(arguments);
   } catch (const std::exception& failure) {
     std::cerr << "solvane-server: " << failure.what() << '\n';
     return EXIT_FAILURE;

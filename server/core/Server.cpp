@@ -1,8 +1,5 @@
 #include "core/Server.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <iostream>
 #include <mutex>
@@ -56,24 +53,13 @@ std::optional<std::string_view> match(std::string_view pattern, std::string_view
 /// What SQLite keeps beside the database. It gives each the modes of the database when it makes one.
 constexpr std::array<std::string_view, 3> kJournalSuffixes{"-wal", "-shm", "-journal"};
 
-/// What another user could have written cannot be trusted: a planted database could hold any password hash or
-/// balance. So the server stops rather than closing the door behind it.
-void requireOwnersAlone(const std::filesystem::path& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return;  // made below, for the owner alone
-  if (status.st_uid != ::geteuid()) throw std::runtime_error(path.string() + " belongs to another user");
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-    throw std::runtime_error("other users can write to " + path.string() +
-                             "; see that nothing in it was changed, then close it to them (chmod go-w)");
-  }
-}
-
 void requireClosed(bool closed, const std::filesystem::path& path) {
   if (!closed) throw std::runtime_error("cannot close " + path.string() + " to other users");
 }
 
 /// The database holds password hashes and coin histories, so the folder and its files are the owner's alone. Those
-/// that others could only read, as an earlier version left them, are closed.
+/// that others could only read, as an earlier version left them, are closed. One that others could have written to
+/// stops the server rather than being closed behind them: a planted database could hold any hash or balance.
 std::filesystem::path databaseIn(const std::filesystem::path& dataDir) {
   namespace fs = std::filesystem;
   requireOwnersAlone(dataDir);

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
+#include <iostream>
 #include <stdexcept>
 
 #include "qt/Conversions.h"
@@ -17,14 +18,20 @@ QString folderOf(const Options& options, QStandardPaths::StandardLocation usual)
   return options.dataDir.empty() ? QStandardPaths::writableLocation(usual) + "/solvane" : toQt(options.dataDir);
 }
 
+/// A fault in the file names it, as the player may not know that there is one.
 Settings readSettings(const Options& options) {
   QFile file(folderOf(options, QStandardPaths::GenericConfigLocation) + "/settings.conf");
+  const std::string path = file.fileName().toStdString();
   Settings settings = Settings::parse(file.open(QFile::ReadOnly) ? file.readAll().toStdString() : "");
+  for (const std::string& name : settings.unknownNames) {
+    std::cerr << "solvane: " << path << ": unknown name \"" << name << "\", passed over\n";
+  }
   if (!options.server.empty()) settings.DOMAIN = options.server;
   if (settings.DOMAIN.empty()) return settings;
 
   if (!QtHttp::isAllowed(settings.DOMAIN)) {
-    throw std::runtime_error("the server must be an https address, or an http address on this machine");
+    const std::string given = options.server.empty() ? "the server line of " + path : "--server";
+    throw std::runtime_error(given + " must be an https address, or an http address on this machine");
   }
   if (!settings.DOMAIN.ends_with('/')) settings.DOMAIN += '/';
   return settings;
@@ -37,9 +44,11 @@ QString storeName(const std::string& server) {
   return QUrl(toQt(server)).host() + "-" + digest.toHex().left(16);
 }
 
-/// The names in it tell which servers the player uses, so it is theirs alone, like the stores.
+/// The names in it tell which servers the player uses, so it is theirs alone, like the stores. A folder that another
+/// user could have changed stops the app, as the local server stops on its own.
 std::string storeFolder(const QString& dataDir, const std::string& server) {
   const QString stores = dataDir + "/stores";
+  requireOwnersAlone(stores.toStdString());
   makePrivateFolder(stores.toStdString());
   return (stores + "/" + storeName(server)).toStdString();
 }

@@ -23,9 +23,12 @@ Settings Settings::parse(std::string_view text) {
   Settings settings;
   for (const std::string_view line : split(text, "\n")) {
     const std::size_t equals = line.find('=');
-    const auto field = kFields.find(trim(line.substr(0, equals)));
-    if (equals != std::string_view::npos && field != kFields.end()) {
+    if (equals == std::string_view::npos || trim(line).starts_with('#')) continue;
+    const std::string_view name = trim(line.substr(0, equals));
+    if (const auto field = kFields.find(name); field != kFields.end()) {
       settings.*field->second = trim(line.substr(equals + 1));
+    } else {
+      settings.unknownNames.emplace_back(name);
     }
   }
   return settings;

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace solvane {
 
@@ -22,7 +23,10 @@ struct Settings {
   std::string adBannerUnitId;
   std::string adInterstitialUnitId;
 
-  /// Lines of "name = value". Other lines and unknown names are passed over.
+  /// The names of the text that are none of the above, in their order.
+  std::vector<std::string> unknownNames;
+
+  /// Lines of "name = value". Other lines, and notes that begin with "#", are passed over; unknown names are listed.
   static Settings parse(std::string_view text);
 
   std::string URL_TWEET1() const;

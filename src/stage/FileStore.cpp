@@ -44,9 +44,11 @@ class Descriptor {
 }  // namespace
 
 FileStore::FileStore(std::string folder) : folder_(std::move(folder)) {
+  requireOwnersAlone(folder_);
   if (!makePrivateFolder(folder_)) return;
   std::error_code error;
   for (const auto& file : std::filesystem::directory_iterator(folder_, error)) {
+    requireOwnersAlone(file.path());
     makePrivateFile(file.path(), IfMissing::Leave);
   }
 }

@@ -10,7 +10,8 @@ namespace solvane {
 /// file from a sound one.
 class FileStore : public Store {
  public:
-  /// Closes the folder and its records to other users, also those that were left open to them.
+  /// Closes the folder and its records to other users, also those that others could read. One that another user owns
+  /// or can write to could hold a planted session key, so it throws a std::runtime_error that names it.
   explicit FileStore(std::string folder);
 
   FormVars read(const std::string& name) const override;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <stdexcept>
 
 namespace solvane {
 namespace {
@@ -26,6 +27,16 @@ bool createMissing(const fs::path& folder) {
 
 bool makePrivateFolder(const fs::path& folder) {
   return createMissing(folder) && fs::is_directory(folder) && ::chmod(folder.c_str(), kFolderMode) == 0;
+}
+
+void requireOwnersAlone(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return;  // to be made for the owner alone
+  if (status.st_uid != ::geteuid()) throw std::runtime_error(path.string() + " belongs to another user");
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    throw std::runtime_error("other users can write to " + path.string() +
+                             "; see that nothing in it was changed, then close it to them (chmod go-w)");
+  }
 }
 
 bool makePrivateFile(const fs::path& file, IfMissing ifMissing) {

@@ -13,4 +13,8 @@ enum class IfMissing { Create, Leave };
 /// Leaves the file readable and writable by its owner alone. Returns false when that cannot be done.
 bool makePrivateFile(const std::filesystem::path& file, IfMissing ifMissing);
 
+/// What another user could have written cannot be trusted, so it is not closed quietly. Throws a std::runtime_error
+/// that names the path and says what to do when another user owns it or can write to it; one that is missing passes.
+void requireOwnersAlone(const std::filesystem::path& path);
+
 }  // namespace solvane

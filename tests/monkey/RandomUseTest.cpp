@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "create/CreateMc.h"
+#include "events/festival/FestivalDetailMc.h"
 #include "harness/Cover.h"
 #include "harness/Trials.h"
 #include "monkey/BadNetwork.h"
@@ -129,7 +130,7 @@ class RandomUse : public JourneyTest {
       const std::string& url = exchange.request.url;
       const FormVars fields = FormVars::parse(*exchange.request.form).value();
       if (contains(url, "/sendAnswerInfo/")) expectSolved(fields.get("work_id"));
-      if (contains(url, "/progressFestival/")) expectSolved(fields.get("progress"));
+      if (contains(url, "/progressFestival/")) expectFestivalSolved(fields);
       const bool writes = contains(url, "/creates/") || contains(url, "/concepts/") || contains(url, "/createChecks/");
       // A paid extra-solution run goes on after its screen is left. Like the list, it changes no creation.
       if (writes && !contains(url, "/getCreateWorkList/") && !contains(url, "/yozumeCheck/"))
@@ -149,6 +150,19 @@ class RandomUse : public JourneyTest {
       return line.size() >= played.size() && line.size() <= played.size() + 1 &&
              line[played.size() - 1] == played.back();
     }));
+  }
+
+  /// The festival detail sends again a report that was given up on, from its run's work rather than from the board,
+  /// which may have gone on to another work since. Its first move is that of the work's answer.
+  void expectFestivalSolved(const FormVars& fields) {
+    if (!isOnStage("festival_detail_mc")) return expectSolved(fields.get("progress"));  // aside during a run
+    const FestivalDetailMc& detail = root().festival_detail_mc;
+    ++reports;
+    EXPECT_EQ(fields.get("festivalId"), std::to_string(detail.festivalId));
+    const auto work = detail.works.find(fields.number("progress").intOr(0));
+    ASSERT_NE(work, detail.works.end());
+    const std::string& answer = work->second.answer_csv;
+    EXPECT_EQ(fields.get("ans_hand"), answer.substr(0, answer.find('_')));
   }
 
   /// The request names the open creation, and holds no text that was typed into another.

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <memory>
 
 #include "art/Panels.h"
 #include "harness/FakeDevice.h"
@@ -18,6 +20,24 @@ namespace {
 
 using testing::ElementsAre;
 
+/// The size that the display last gave the window. The toolkit takes a size as asked at once, and the display's answer
+/// to an earlier request may still follow it and shrink the window again; once the display has given the size last
+/// asked for, none can.
+class GivenSize : public QObject {
+ public:
+  explicit GivenSize(QWindow& window) : size_(window.size()) { window.installEventFilter(this); }
+  QSize size() const { return size_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) size_ = static_cast<const QResizeEvent*>(event)->size();
+    return false;
+  }
+
+ private:
+  QSize size_;
+};
+
 /// A real window on the display that the test runner provides.
 struct Window : testing::Test, FakeDevice {
   Window() {
@@ -29,12 +49,13 @@ struct Window : testing::Test, FakeDevice {
     window.show();
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    given = std::make_unique<GivenSize>(*window.windowHandle());
     resize({480, 800});
   }
 
   void resize(QSize size) {
     window.setGeometry({{0, 0}, size});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->size() == size; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return given->size() == size; }));
     window.refresh();
   }
   void click(QPoint point) { QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, point); }
@@ -52,6 +73,7 @@ struct Window : testing::Test, FakeDevice {
   Stage stage{device()};
   StageWindow window{stage, fonts};
   std::vector<std::string> pressed;
+  std::unique_ptr<GivenSize> given;
 };
 
 TEST_F(Window, PressesAndPaintFollowAResize) {

@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: solvane-drive [--server URL] [--data-dir DIR] [--seed N]\n"
-    "commands: press PATH | tap X Y | type PATH TEXT | frames N | settle | frame PATH | text PATH | shot FILE\n";
+    "commands: press PATH | tap X Y | type PATH TEXT | frames N | settle | frame PATH | text PATH | shot FILE\n"
+    "A command that cannot be carried out answers \"error: ...\"; the script goes on, and ends with status 1.\n";
 constexpr int kMostFrames = 10'000'000;
 
 /// A script has no use for a browser window.
@@ -43,15 +44,19 @@ class Script {
         app_(host_.device(clock_, browser_, [this] { quit_ = true; }), host_.settings()),
         driver_(app_.stage(), clock_) {}
 
-  void run() {
+  /// Goes on after a command that cannot be carried out, and tells at the end whether every one was.
+  bool run() {
+    bool carriedOut = true;
     for (std::string line; !quit_ && std::getline(std::cin, line);) {
       try {
         const auto [command, argument] = firstWordAndRest(line);
         std::cout << answer(command, argument) << std::endl;
       } catch (const DriveError& error) {
         std::cout << "error: " << error.what() << std::endl;
+        carriedOut = false;
       }
     }
+    return carriedOut;
   }
 
  private:
@@ -101,10 +106,9 @@ int main(int argc, char** argv) {
     const Options options = Options::parse({argv + 1, argv + argc}, true);
     if (options.help) {
       std::cout << kUsage;
-    } else {
-      Script(options).run();
+      return EXIT_SUCCESS;
     }
-    return EXIT_SUCCESS;
+    return Script(options).run() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const std::runtime_error& error) {
     std::cerr << "solvane-drive: " << error.what() << '\n';
     return EXIT_FAILURE;

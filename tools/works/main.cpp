@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: solvane-works SEED [THREADS] > starter-works.txt\n"
-    "       solvane-works reword < starter-works.txt > reworded.txt\n";
+    "       solvane-works reword < starter-works.txt > reworded.txt\n"
+    "The first composes the starter works from SEED on THREADS threads, 1 unless given; the second writes their\n"
+    "explanations anew.\n";
 
 int compose(const char* seedText, const char* threadsText) {
   using namespace solvane;
@@ -46,6 +48,10 @@ int reword() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::cout << kUsage;
+    return EXIT_SUCCESS;
+  }
   if (argc == 2 && std::string_view(argv[1]) == "reword") return reword();
   if (argc == 2 || argc == 3) return compose(argv[1], argc > 2 ? argv[2] : "1");
   std::cerr << kUsage;
