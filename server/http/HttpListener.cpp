@@ -71,7 +71,8 @@ class HttpListener::Loop {
 
   void accept() {
     acceptor_.async_accept([this](error_code failure, tcp::socket socket) {
-      if (failure == asio::error::operation_aborted) return;
+      // An accept may have completed just before the stop closed the acceptor. Its socket closes unread.
+      if (failure == asio::error::operation_aborted || host_.stopping) return;
       // As when the process has no file handle left: the next sweep tries again, rather than this one at once.
       if (failure) {
         acceptPaused_ = true;
@@ -153,7 +154,9 @@ class HttpListener::Loop {
       stopped.set_value();
     });
     stopped.get_future().wait();
-    // Once the workers have done, nothing more can come to the loop, which then runs out of work.
+    // Nothing goes to the workers once the stop has begun, so each request that they took has its reply posted to
+    // the loop by the time they have done. The loop runs out of work once those replies are sent, each by its
+    // deadline, and the sweeper, which nothing then re-arms, has ended.
     workers_.join();
     idle_.reset();
     thread_.join();

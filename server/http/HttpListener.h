@@ -25,7 +25,8 @@ class HttpListener {
   /// Port 0 picks a free one. Throws when the port cannot be had.
   HttpListener(Server& server, int port);
   HttpListener(Server& server, int port, Options options);
-  /// Finishes the requests that are under way.
+  /// Takes in nothing more, drops the connections whose requests have not arrived whole, and returns once the others
+  /// have their replies.
   ~HttpListener();
 
   std::string baseAddress() const;

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "server/Expect.h"
 
@@ -32,14 +34,23 @@ std::string headFor(const HttpListener& listener) {
   return "POST /vlm/works/getWorkDetail//1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) + "\r\n";
 }
 
+/// A whole request of the app's, which any player may send.
+std::string wholeRequest(int port) {
+  return "POST /vlm/works/getWorkDetail//1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+         "\r\nContent-Length: 0\r\n\r\n";
+}
+
 /// Writes just what it is told to, as a slow or hostile program would.
 class RawClient {
  public:
-  explicit RawClient(const HttpListener& listener) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(portOf(listener))};
+  explicit RawClient(const HttpListener& listener) : RawClient(portOf(listener)) {}
+  explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-      throw std::system_error(errno, std::generic_category(), "connect");
+      const int failure = errno;
+      close(socket_);
+      throw std::system_error(failure, std::generic_category(), "connect");
     }
     const timeval guard{kGuardSeconds, 0};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
@@ -81,6 +92,9 @@ class HandClock {
     const std::scoped_lock lock(mutex_);
     looked_ = true;
     looking_.notify_all();
+    // Past every deadline, even that of a request which is being answered, so that a listener which would wait
+    // forever ends after all.
+    if (looksLeft_ && --*looksLeft_ < 0) return Clock::time_point::max();
     return now_;
   }
   void awaitFirstLook() {
@@ -91,12 +105,63 @@ class HandClock {
     const std::scoped_lock lock(mutex_);
     now_ += time;
   }
+  /// After that many more looks, the clock jumps to the end of time.
+  void runOutAfter(int looks) {
+    const std::scoped_lock lock(mutex_);
+    looksLeft_ = looks;
+  }
+  bool ranOut() {
+    const std::scoped_lock lock(mutex_);
+    return looksLeft_ && *looksLeft_ < 0;
+  }
 
  private:
   std::mutex mutex_;
   std::condition_variable looking_;
   bool looked_ = false;
+  std::optional<int> looksLeft_;
   Clock::time_point now_;
+};
+
+/// Clients that each send a whole request on a connection of its own, one after another, until they are dropped.
+class Callers {
+ public:
+  Callers(int port, int threads) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, port] { call(port); });
+  }
+  Callers(const Callers&) = delete;
+  ~Callers() {
+    stopping_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  void awaitAnswers(int count) {
+    std::unique_lock lock(mutex_);
+    answering_.wait_for(lock, std::chrono::seconds(kGuardSeconds), [&] { return answers_ >= count; });
+  }
+
+ private:
+  void call(int port) {
+    while (!stopping_) {
+      try {
+        const RawClient client(port);
+        client.send(wholeRequest(port));
+        const auto reply = client.replyUntilClosed();
+        if (!reply || !reply->starts_with("HTTP/1.1 200")) continue;
+      } catch (const std::system_error&) {
+        continue;  // the listener has gone
+      }
+      const std::scoped_lock lock(mutex_);
+      ++answers_;
+      answering_.notify_all();
+    }
+  }
+
+  std::atomic<bool> stopping_ = false;
+  std::mutex mutex_;
+  std::condition_variable answering_;
+  int answers_ = 0;
+  std::vector<std::thread> threads_;
 };
 
 HttpListener::Options timedBy(HandClock& clock) {
@@ -282,6 +347,26 @@ TEST(HttpListener, SendsARefusalBeforeItCloses) {
     }
     EXPECT_TRUE(client.send(rest));
     EXPECT_THAT(client.replyUntilClosed(), testing::Optional(test.reply));
+  }
+}
+
+// A connection that arrives as the stop begins is not taken in: its request could no longer be answered, and the stop
+// would wait for it forever.
+TEST(HttpListener, StopsWhileClientsKeepConnecting) {
+  constexpr int kStops = 20;
+  constexpr int kCallers = 8;
+  // Far more than the listener needs to finish the requests of the callers: one look at each request, and one at each
+  // sweep of deadlines until they are done.
+  constexpr int kLooksDuringStop = 100;
+  TestServer server;
+  for (int stop = 0; stop < kStops; ++stop) {
+    HandClock clock;
+    auto listener = std::make_unique<HttpListener>(server.server(), 0, timedBy(clock));
+    Callers callers(portOf(*listener), kCallers);
+    callers.awaitAnswers(kCallers);
+    clock.runOutAfter(kLooksDuringStop);
+    listener.reset();
+    ASSERT_FALSE(clock.ranOut()) << "stop " << stop;
   }
 }
 
