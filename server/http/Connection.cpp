@@ -22,8 +22,9 @@ constexpr auto kLingerTime = std::chrono::seconds(2);
 /// Of what a client still sends then, read at a time and thrown away.
 constexpr std::size_t kDrainBytes = 64 * 1024;
 constexpr unsigned kHttp11 = 11;
-constexpr int kBadRequest = 400;
-constexpr int kRequestTimeout = 408;
+constexpr const char* kMalformed = "リクエストを読み取れませんでした。\n";
+constexpr const char* kTooLate = "リクエストが時間内に届きませんでした。\n";
+constexpr const char* kNoRoom = "サーバーが混み合っています。少し待ってから、もう一度お試しください。\n";
 
 /// A request that the parser has refused, rather than a connection that failed or closed.
 bool isMalformed(error_code failure) {
@@ -55,12 +56,18 @@ void Connection::onRead(error_code failure) {
     host_.answer(arrival(failure == http::error::body_limit),
                  [self = shared_from_this()](Server::Response answer) { self->send(std::move(answer)); });
   } else if (expired_ && (parser_.got_some() || buffer_.size() > 0)) {
-    send({.status = kRequestTimeout});
+    send(refusal(http::status::request_timeout, kTooLate));
   } else if (isMalformed(failure)) {
-    send({.status = kBadRequest});
+    send(refusal(http::status::bad_request, kMalformed));
   } else {
     close();
   }
+}
+
+bool Connection::hasSentNothing() const {
+  if (stage_ != Stage::reading || parser_.got_some() || buffer_.size() > 0) return false;
+  error_code failure;
+  return socket_.available(failure) == 0 && !failure;
 }
 
 Arrival Connection::arrival(bool bodyTooLong) {
@@ -76,6 +83,8 @@ Arrival Connection::arrival(bool bodyTooLong) {
   if (!bodyTooLong) made.body = std::move(request.body());
   return made;
 }
+
+void Connection::refuse() { send(refusal(http::status::service_unavailable, kNoRoom)); }
 
 void Connection::expire() {
   if (stage_ != Stage::reading) return close();

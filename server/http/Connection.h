@@ -41,13 +41,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, std::uint64_t serial);
 
   void start();
+  /// Tells the client that there is no room for it, and closes once it has sent that.
+  void refuse();
   /// Ends it by its deadline, telling the client so when it has sent part of a request.
   void expire();
   void close();
 
-  /// Whether it waits on its client, for a whole request or for the client to close. Only those are closed to make
-  /// room.
+  /// Whether it waits on its client, for a whole request or for the client to close.
   bool waitsOnClient() const { return stage_ == Stage::reading || stage_ == Stage::lingering; }
+  /// Not a byte of a request yet, read or waiting to be.
+  bool hasSentNothing() const;
+  /// Its reply has gone, and it waits for the client to close.
+  bool isLingering() const { return stage_ == Stage::lingering; }
   Clock::time_point deadline() const { return deadline_; }
   /// In the order of accepting.
   std::uint64_t serial() const { return serial_; }

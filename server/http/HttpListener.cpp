@@ -84,18 +84,25 @@ class HttpListener::Loop {
   }
 
   void admit(tcp::socket socket) {
-    // When every connection has its request, the new one waits no more than they do.
-    if (connections_.size() >= static_cast<std::size_t>(options_.connections) && !closeLongestWaiting()) return;
+    const bool hasRoom = connections_.size() < static_cast<std::size_t>(options_.connections) || makeRoom();
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     const auto connection = std::make_shared<Connection>(std::move(socket), host_, nextSerial_++);
     connections_.emplace(connection->serial(), connection);
+    // One more than the cap, until its reply has gone and it lingers: then the next one closes it.
+    if (!hasRoom) return connection->refuse();
     connection->start();
   }
 
-  bool closeLongestWaiting() {
-    const auto oldest =
-        std::ranges::find_if(connections_, [](const auto& open) { return open.second->waitsOnClient(); });
+  /// Closes the oldest of the connections that have sent nothing, or else of those whose replies have gone. Those
+  /// whose requests are arriving keep their deadlines, and those that are being answered get their replies.
+  bool makeRoom() {
+    return closeOldest([](const Connection& open) { return open.hasSentNothing(); }) ||
+           closeOldest([](const Connection& open) { return open.isLingering(); });
+  }
+
+  bool closeOldest(const std::function<bool(const Connection&)>& closable) {
+    const auto oldest = std::ranges::find_if(connections_, [&](const auto& open) { return closable(*open.second); });
     if (oldest == connections_.end()) return false;
     const std::shared_ptr<Connection> connection = oldest->second;
     connection->close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/beast/http/status.hpp>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ struct Arrival {
   std::string body;
   bool bodyTooLong = false;
 };
+
+/// A refusal of the socket's own, with a short text that says why.
+Server::Response refusal(boost::beast::http::status status, std::string why);
 
 /// Has the server answer a request of this machine's app or pages, and refuses any other.
 Server::Response receive(Server& server, int port, const Arrival& request);

@@ -304,18 +304,55 @@ TEST(HttpListener, AnswersBesideIdleConnectionsAndDropsThemByTheirDeadline) {
     EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
 }
 
-TEST(HttpListener, ClosesTheConnectionThatHasWaitedLongestWhenFull) {
+HttpListener::Options cappedAt(HandClock& clock, int connections) {
+  HttpListener::Options options = timedBy(clock);
+  options.connections = connections;
+  return options;
+}
+
+TEST(HttpListener, ClosesTheOldestOfTheConnectionsThatHaveSentNothingWhenFull) {
   TestServer server;
   HandClock clock;
-  HttpListener::Options options = timedBy(clock);
-  options.connections = 3;
-  const HttpListener listener(server.server(), 0, options);
+  const HttpListener listener(server.server(), 0, cappedAt(clock, 3));
   const auto idle = idleConnections(listener, 3);
   EXPECT_EQ(pageStatus(listener, server), 200);
   EXPECT_THAT(idle[0]->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
   // The next in age is still open, and is answered once its request arrives.
   idle[1]->send(headFor(listener) + "Content-Length: 0\r\n\r\n");
   EXPECT_THAT(idle[1]->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+}
+
+// Connections that are opened again as soon as they close turn the cap over quickly. One whose request has begun to
+// arrive is not closed for them, however old it is.
+TEST(HttpListener, AnswersARequestInTwoWritesWhileConnectionsAreReopenedBesideIt) {
+  constexpr int kCap = 4;
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, cappedAt(clock, kCap));
+  const RawClient split(listener);
+  split.send(headFor(listener));
+  // Each one beyond the cap closes the oldest of those that have sent nothing.
+  const auto reopened = idleConnections(listener, 4 * kCap);
+  clock.advance(1s);
+  split.send("Content-Length: 0\r\n\r\n");
+  EXPECT_THAT(split.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+  for (int i = 0; i < 3 * kCap; ++i)
+    EXPECT_THAT(reopened[i]->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
+}
+
+// When every open connection has a request under way, there is no room for another, and it is told so.
+TEST(HttpListener, RefusesAConnectionForWhichThereIsNoRoom) {
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, cappedAt(clock, 2));
+  const auto arriving = idleConnections(listener, 2);
+  for (const auto& connection : arriving) connection->send(headFor(listener));
+  const RawClient refused(listener);
+  EXPECT_THAT(refused.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 503")));
+  for (const auto& connection : arriving) {
+    connection->send("Content-Length: 0\r\n\r\n");
+    EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+  }
 }
 
 // The client sends all of its request before it reads, as a simple one does. Were the connection closed while input
