@@ -13,8 +13,6 @@ namespace http = boost::beast::http;
 using boost::asio::ip::tcp;
 using boost::system::error_code;
 
-/// Of the request line and the headers; the app sends a few hundred bytes.
-constexpr std::uint32_t kMaxHeadBytes = 64 * 1024;
 /// How long a reply may wait for the client to take it.
 constexpr auto kWriteTime = std::chrono::seconds(5);
 /// How long the client may go on sending after its reply, before it closes.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Rules.h"
 #include "core/Server.h"
 #include "http/Reception.h"
 
@@ -37,6 +38,10 @@ struct ConnectionHost {
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   using Clock = ConnectionHost::Clock;
+  /// Of the request line and the headers; the app sends a few hundred bytes.
+  static constexpr std::uint32_t kMaxHeadBytes = 64 * 1024;
+  /// The most memory that one connection holds, with a request as long as may be.
+  static constexpr std::size_t kMostHeld = kMaxHeadBytes + rules::kMaxBodyBytes + 16 * 1024;
 
   Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, std::uint64_t serial);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Server.h"
+#include "http/Capacity.h"
 
 namespace solvane::server {
 
@@ -20,7 +21,7 @@ class HttpListener {
     std::chrono::milliseconds requestTime = std::chrono::seconds(2);
     /// Open at most at once. A new connection beyond them closes the oldest of those that have sent nothing, or else
     /// of those that have their replies; when every one has a request arriving or under way, it is refused.
-    int connections = 128;
+    int connections = connectionCapacity();
   };
 
   /// Port 0 picks a free one. Throws when the port cannot be had.
