@@ -1,5 +1,7 @@
 #include "http/Connection.h"
 
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/string.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -22,6 +24,9 @@ constexpr std::size_t kDrainBytes = 64 * 1024;
 constexpr unsigned kHttp11 = 11;
 constexpr const char* kMalformed = "リクエストを読み取れませんでした。\n";
 constexpr const char* kTooLate = "リクエストが時間内に届きませんでした。\n";
+constexpr const char* kTwoAddresses = "Host と Origin は、一つずつにしてください。\n";
+constexpr std::string_view kContinueAsked = "100-continue";
+constexpr std::string_view kGoOn = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr const char* kNoRoom = "サーバーが混み合っています。少し待ってから、もう一度お試しください。\n";
 
 /// A request that the parser has refused, rather than a connection that failed or closed.
@@ -39,6 +44,32 @@ Connection::Connection(tcp::socket socket, ConnectionHost& host, std::uint64_t s
 }
 
 void Connection::start() {
+  http::async_read_header(socket_, buffer_, parser_,
+                          [self = shared_from_this()](error_code failure, std::size_t) { self->onHead(failure); });
+}
+
+void Connection::onHead(error_code failure) {
+  if (stage_ != Stage::reading) return;
+  if (failure) return onRead(failure);
+  const auto& request = parser_.get();
+  if (request.count(http::field::host) > 1 || request.count(http::field::origin) > 1) {
+    return send(refusal(http::status::bad_request, kTwoAddresses));
+  }
+  if (!parser_.is_done() && boost::beast::iequals(request[http::field::expect], kContinueAsked)) {
+    return goOn();
+  }
+  readBody();
+}
+
+void Connection::goOn() {
+  boost::asio::async_write(socket_, boost::asio::buffer(kGoOn),
+                           [self = shared_from_this()](error_code failure, std::size_t) {
+                             if (failure) return self->onRead(failure);
+                             self->readBody();
+                           });
+}
+
+void Connection::readBody() {
   http::async_read(socket_, buffer_, parser_,
                    [self = shared_from_this()](error_code failure, std::size_t) { self->onRead(failure); });
 }
@@ -98,9 +129,14 @@ void Connection::send(Server::Response answer) {
   deadline_ = host_.clock() + kWriteTime;
   response_ = {static_cast<http::status>(answer.status), kHttp11};
   if (!answer.contentType.empty()) response_.set(http::field::content_type, answer.contentType);
+  if (!answer.allow.empty()) response_.set(http::field::allow, answer.allow);
   response_.keep_alive(false);
-  response_.body() = std::move(answer.body);
-  response_.prepare_payload();
+  if (parser_.is_header_done() && parser_.get().method() == http::verb::head) {
+    response_.content_length(answer.body.size());
+  } else {
+    response_.body() = std::move(answer.body);
+    response_.prepare_payload();
+  }
   http::async_write(socket_, response_, [self = shared_from_this()](error_code failure, std::size_t) {
     if (failure) return self->close();
     self->linger();

@@ -65,6 +65,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   enum class Stage { reading, answering, writing, lingering, closed };
 
+  void onHead(boost::system::error_code failure);
+  /// Tells a client that waits to send its body to go on.
+  void goOn();
+  void readBody();
   void onRead(boost::system::error_code failure);
   Arrival arrival(bool bodyTooLong);
   void send(Server::Response answer);

@@ -22,7 +22,6 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-constexpr const char* kLoopback = "127.0.0.1";
 /// Requests answered at once. Far more than the app sends at once, so that a few long searches leave room for the
 /// rest.
 constexpr int kWorkers = 32;

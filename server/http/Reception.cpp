@@ -5,12 +5,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/Rules.h"
-
 namespace solvane::server {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
 /// The names by which a program or a browser on this machine reaches the port.
 constexpr std::array<std::string_view, 3> kLoopbackNames{kLoopback, "localhost", "[::1]"};
 constexpr std::string_view kWebScheme = "http://";
@@ -55,10 +52,8 @@ Server::Response refusal(http::status status, std::string why) {
 
 Server::Response receive(Server& server, int port, const Arrival& request) {
   if (!isFromThisMachine(request, port, server)) return refusal(http::status::forbidden, kNotFromThisMachine);
-  if (request.method == "GET") return server.handle("GET", request.target, "");
-  if (request.method != "POST") return {.status = static_cast<int>(http::status::method_not_allowed)};
-  // Of a body that is too long, enough is made up for the server to refuse it as it does any malformed request.
-  if (request.bodyTooLong) return server.handle("POST", request.target, std::string(rules::kMaxBodyBytes + 1, '&'));
+  if (request.bodyTooLong) return server.refuseLongBody(request.method, request.target);
+  if (request.method != "POST") return server.handle(request.method, request.target, "");
   if (request.contentType.starts_with(kMultipart)) return refusal(http::status::bad_request, kUnreadableForm);
   return server.handle("POST", request.target, request.body);
 }

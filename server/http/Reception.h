@@ -8,6 +8,9 @@
 
 namespace solvane::server {
 
+/// The address that the server listens on.
+inline constexpr const char* kLoopback = "127.0.0.1";
+
 /// A request that has arrived whole, or whose body was refused unread for its length.
 struct Arrival {
   std::string method;

@@ -69,6 +69,13 @@ class RawClient {
     return true;
   }
 
+  /// What the server sends next; nothing when the guard runs out first.
+  std::optional<std::string> next() const {
+    std::array<char, 4096> chunk{};
+    const ssize_t received = recv(socket_, chunk.data(), chunk.size(), 0);
+    return received > 0 ? std::optional(std::string(chunk.data(), received)) : std::nullopt;
+  }
+
   /// All that the server sends until it closes the connection; nothing when the guard runs out first.
   std::optional<std::string> replyUntilClosed() const {
     std::string reply;
@@ -252,6 +259,90 @@ TEST(HttpListener, AnswersOnlyItsOwnAddressAndNoOtherSitesPage) {
     EXPECT_EQ(page->status, test.pageServed ? 200 : 403);
   }
   EXPECT_EQ(server.guest().record().text("name"), "ゲスト" + std::to_string(guests + 1));
+}
+
+/// What a whole reply says: its status line and headers, and its body.
+struct Reply {
+  std::string head;
+  std::string body;
+};
+
+std::optional<Reply> roundTrip(const HttpListener& listener, const std::string& request) {
+  const RawClient client(listener);
+  client.send(request);
+  const auto reply = client.replyUntilClosed();
+  if (!reply) return std::nullopt;
+  const std::size_t end = reply->find("\r\n\r\n");
+  if (end == std::string::npos) return Reply{*reply, ""};
+  return Reply{reply->substr(0, end + 2), reply->substr(end + 4)};
+}
+
+TEST(HttpListener, RefusesWhatItCannotServeAndSaysWhy) {
+  TestServer server;
+  const HttpListener listener(server.server(), 0);
+  const std::string self = "127.0.0.1:" + std::to_string(portOf(listener));
+  const std::string host = "Host: " + self + "\r\n";
+  const std::string form = std::string("Content-Type: ") + kForm + "\r\nContent-Length: 12\r\n\r\nsession_key=";
+  struct Case {
+    std::string name;
+    std::string request;
+    std::string status;
+    /// A header that the refusal must carry, if any.
+    std::string header;
+  };
+  const Case cases[] = {
+      // Whichever of the two counted, another reader of the request could take the other.
+      {"two hosts", "GET /vlm/webs/index HTTP/1.1\r\n" + host + "Host: attacker.example\r\n\r\n", "400", ""},
+      {"two origins",
+       "POST /vlm/logins/loginJudge/ HTTP/1.1\r\n" + host + "Origin: http://" + self +
+           "\r\nOrigin: https://attacker.example\r\n" + form,
+       "400", ""},
+      {"a call by GET", "GET /vlm/works/getWorkDetail//1 HTTP/1.1\r\n" + host + "\r\n", "405", "Allow: POST\r\n"},
+      {"a call by DELETE", "DELETE /vlm/works/getWorkDetail//1 HTTP/1.1\r\n" + host + "\r\n", "405", "Allow: POST\r\n"},
+      {"a page by PUT", "PUT /vlm/webs/index HTTP/1.1\r\n" + host + form, "405", "Allow: GET, HEAD, POST\r\n"},
+      {"a multipart form",
+       "POST /vlm/logins/loginJudge/ HTTP/1.1\r\n" + host +
+           "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 0\r\n\r\n",
+       "400", ""},
+      {"another site", "GET /vlm/webs/index HTTP/1.1\r\nHost: attacker.example\r\n\r\n", "403", ""},
+      {"no request", "\x01\x02\r\n\r\n", "400", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto reply = roundTrip(listener, test.request);
+    ASSERT_TRUE(reply);
+    EXPECT_THAT(reply->head, testing::StartsWith("HTTP/1.1 " + test.status + " "));
+    EXPECT_THAT(reply->head, testing::HasSubstr(test.header));
+    EXPECT_THAT(reply->head, testing::HasSubstr("Content-Type: text/"));
+    EXPECT_GT(reply->body.size(), 10u);
+  }
+}
+
+TEST(HttpListener, AnswersHeadAsGetWithoutTheBody) {
+  TestServer server;
+  const HttpListener listener(server.server(), 0);
+  const std::string request =
+      " /vlm/webs/index HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) + "\r\n\r\n";
+  const auto get = roundTrip(listener, "GET" + request);
+  const auto head = roundTrip(listener, "HEAD" + request);
+  ASSERT_TRUE(get && head);
+  EXPECT_THAT(head->head, testing::StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(head->head, testing::HasSubstr("Content-Length: " + std::to_string(get->body.size()) + "\r\n"));
+  EXPECT_GT(get->body.size(), 0u);
+  EXPECT_EQ(head->body, "");
+}
+
+// A client that asks leaves its body unsent until it is told to go on, or until it tires of waiting.
+TEST(HttpListener, TellsAClientThatWaitsToSendItsBodyToGoOn) {
+  TestServer server;
+  const HttpListener listener(server.server(), 0);
+  const RawClient client(listener);
+  const std::string body = "session_key=1&game_id=2";
+  client.send(headFor(listener) + "Expect: 100-continue\r\nContent-Type: " + kForm +
+              "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n");
+  EXPECT_THAT(client.next(), testing::Optional(testing::StartsWith("HTTP/1.1 100 Continue\r\n\r\n")));
+  client.send(body);
+  EXPECT_THAT(client.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200 ")));
 }
 
 TEST(HttpListener, DropsARequestThatHasNotArrivedByItsDeadline) {
