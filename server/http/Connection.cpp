@@ -55,7 +55,8 @@ void Connection::onHead(error_code failure) {
   if (request.count(http::field::host) > 1 || request.count(http::field::origin) > 1) {
     return send(refusal(http::status::bad_request, kTwoAddresses));
   }
-  if (!parser_.is_done() && boost::beast::iequals(request[http::field::expect], kContinueAsked)) {
+  const bool waitsToSend = request.version() >= kHttp11 && !parser_.is_done();
+  if (waitsToSend && boost::beast::iequals(request[http::field::expect], kContinueAsked)) {
     return goOn();
   }
   readBody();
