@@ -47,7 +47,7 @@ using namespace std::chrono_literals;
 
 constexpr int kSearchers = 14;
 constexpr int kSlowConnections = 16;
-/// Twice as many as the server keeps open.
+/// As many as a browser keeps open at once, all to one server.
 constexpr int kIdleConnections = 256;
 /// For the memory over time: a minute of searches beside more slow connections, which keep more HTTP workers busy.
 constexpr int kSlowConnectionsBesideSearches = 40;
