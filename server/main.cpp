@@ -15,6 +15,7 @@
 namespace {
 
 using solvane::server::HttpListener;
+using solvane::server::raiseDescriptorLimit;
 using solvane::server::Server;
 namespace fs = std::filesystem;
 
@@ -84,6 +85,7 @@ void serveUntilStopped(const Arguments& arguments) {
   sigaddset(&stopSignals, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  raiseDescriptorLimit();
   Server server = open(arguments.dataDir.empty() ? defaultDataDir() : arguments.dataDir);
   const HttpListener listener(server, arguments.port);
   std::cout << listener.baseAddress() << std::endl;

@@ -1,8 +1,9 @@
 // The server program itself, over loopback, while other programs try to starve it: clients that ask for checks which
 // no search can decide, connections that trickle in a byte every two seconds, and connections that send nothing and
 // are opened again as soon as they close, as a web page's hints to connect in advance open them. The targets: 99 of
-// 100 ordinary list and detail requests are answered within 100 ms, beside idle connections within 10 ms, and the
-// server stays under 512 MB, and under 256 MB once idle again.
+// 100 ordinary list and detail requests are answered within 100 ms, beside idle connections within 10 ms, a request
+// that arrives in two writes is answered however many idle connections are reopened beside it, and the server stays
+// under 512 MB, and under 256 MB once idle again.
 //
 // It runs the solvane-server beside it, or the program that SOLVANE_SERVER names.
 
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -30,6 +32,7 @@
 
 #include "core/Database.h"
 #include "core/Server.h"
+#include "http/Capacity.h"
 #include "solver/Problems.h"
 #include "util/FormVars.h"
 
@@ -44,7 +47,7 @@ using namespace std::chrono_literals;
 
 constexpr int kSearchers = 14;
 constexpr int kSlowConnections = 16;
-/// Twice as many as the server keeps open.
+/// As many as a browser keeps open at once, all to one server.
 constexpr int kIdleConnections = 256;
 /// For the memory over time: a minute of searches beside more slow connections, which keep more HTTP workers busy.
 constexpr int kSlowConnectionsBesideSearches = 40;
@@ -291,9 +294,9 @@ int connectTo(int port) {
 }
 
 /// Holds connections that send nothing, and opens another as soon as the server closes one. Counts them.
-void holdIdle(int port, const std::atomic<bool>& stopping, std::atomic<int>& reopened) {
+void holdIdle(int port, int connections, const std::atomic<bool>& stopping, std::atomic<int>& reopened) {
   constexpr int kLookMilliseconds = 10;
-  std::vector<pollfd> open(kIdleConnections);
+  std::vector<pollfd> open(connections);
   for (pollfd& watched : open) watched = {connectTo(port), POLLIN, 0};
   while (!stopping) {
     if (poll(open.data(), open.size(), kLookMilliseconds) <= 0) continue;
@@ -314,11 +317,73 @@ void besideIdleConnections(benchmark::State& state) {
     raiseEveryone(server);
     std::atomic<int> reopened = 0;
     {
-      const Pressure idle(1, [&](const std::atomic<bool>& stopping) { holdIdle(server.port(), stopping, reopened); });
+      const Pressure idle(
+          1, [&](const std::atomic<bool>& stopping) { holdIdle(server.port(), kIdleConnections, stopping, reopened); });
       std::this_thread::sleep_for(1s);
       measureOrdinaryRequests(state, reader, 50ms);
     }
     state.counters["reopened"] = reopened.load();
+    state.counters["peak_MB"] = server.peakMegabytes();
+  }
+}
+
+/// Sends a request as its head and then, 20 ms later, its body, and waits for the reply. Whether it came.
+bool sendInTwoWrites(int port, const std::string& key) {
+  const std::string body = "session_key=" + key + "&game_id=2";
+  const std::string head =
+      "POST /vlm/works/getWorkDetail//1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+      "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(body.size()) +
+      "\r\n\r\n";
+  const int connection = connectTo(port);
+  bool answered = send(connection, head.data(), head.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(head.size());
+  std::this_thread::sleep_for(20ms);
+  answered = answered && send(connection, body.data(), body.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(body.size());
+  std::string reply;
+  std::array<char, 4096> chunk{};
+  for (pollfd watched{connection, POLLIN, 0};
+       answered && poll(&watched, 1, std::chrono::milliseconds(kPatience).count()) == 1;) {
+    const ssize_t received = recv(connection, chunk.data(), chunk.size(), 0);
+    if (received <= 0) break;
+    reply.append(chunk.data(), received);
+  }
+  close(connection);
+  return answered && reply.starts_with("HTTP/1.1 200") && reply.find("workid=1") != std::string::npos;
+}
+
+/// Requests sent in two writes 20 ms apart, beside as many connections that send nothing and are opened again as soon
+/// as they close: how many are answered, and how long each takes from its first write to its reply.
+void requestsInTwoWrites(benchmark::State& state) {
+  constexpr int kSplitRequests = 50;
+  raiseDescriptorLimit();
+  for ([[maybe_unused]] auto iteration : state) {
+    const ServerProcess server;
+    const Player reader = guestOf(server);
+    std::atomic<int> reopened = 0;
+    std::vector<double> milliseconds;
+    int unanswered = 0;
+    Clock::duration pressed{};
+    {
+      const int connections = static_cast<int>(state.range(0));
+      const Pressure idle(
+          1, [&](const std::atomic<bool>& stopping) { holdIdle(server.port(), connections, stopping, reopened); });
+      std::this_thread::sleep_for(1s);
+      const auto start = Clock::now();
+      const int before = reopened;
+      for (int i = 0; i < kSplitRequests; ++i) {
+        const auto sent = Clock::now();
+        const bool answered = sendInTwoWrites(server.port(), reader.key);
+        if (!answered) ++unanswered;
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+      }
+      pressed = Clock::now() - start;
+      state.counters["reopened_per_s"] = (reopened - before) / std::chrono::duration<double>(pressed).count();
+    }
+    std::ranges::sort(milliseconds);
+    const double p99 = milliseconds[kSplitRequests * 99 / 100 - 1];
+    state.SetIterationTime(p99 / 1000);
+    state.counters["p99_ms"] = p99;
+    state.counters["slowest_ms"] = milliseconds.back();
+    state.counters["unanswered"] = unanswered;
     state.counters["peak_MB"] = server.peakMegabytes();
   }
 }
@@ -344,6 +409,7 @@ void once(benchmark::internal::Benchmark* run) { run->UseManualTime()->Iteration
 BENCHMARK(besideUndecidableChecks)->Apply(once);
 BENCHMARK(besideSlowConnections)->Apply(once);
 BENCHMARK(besideIdleConnections)->Apply(once);
+BENCHMARK(requestsInTwoWrites)->Arg(130)->Arg(256)->Arg(1000)->Apply(once);
 BENCHMARK(memoryOverAMinute)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -147,14 +147,29 @@ bool Server::servesPage(std::string_view target) const {
   return found.route && std::holds_alternative<PageHandler>(found.route->handler);
 }
 
+std::optional<Server::Response> Server::refuseMethod(std::string_view method, const Found& found) const {
+  if (!found.route) return errorPage(kNotFound, "お探しのページは見つかりませんでした。");
+  const bool isPage = std::holds_alternative<PageHandler>(found.route->handler);
+  if (method == "POST" || (isPage && (method == "GET" || method == "HEAD"))) return std::nullopt;
+  Response refusal = errorPage(kMethodNotAllowed, isPage ? "このページは、リンクかフォームから開いてください。"
+                                                         : "このアドレスはアプリ専用です。");
+  refusal.allow = isPage ? "GET, HEAD, POST" : "POST";
+  return refusal;
+}
+
 Server::Response Server::handle(std::string_view method, std::string_view target, std::string_view body) {
   const std::string_view path = target.substr(0, target.find('?'));
   const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));
   const Found found = find(target);
-  if (!found.route) return errorPage(kNotFound, "お探しのページは見つかりませんでした。");
-  const bool allowed = method == "POST" || (method == "GET" && servesPage(target));
-  if (!allowed) return errorPage(kMethodNotAllowed, "このアドレスはアプリ専用です。");
+  if (auto refusal = refuseMethod(method, found)) return std::move(*refusal);
   return state_->serve(*found.route, found.pathTail, query, body);
+}
+
+Server::Response Server::refuseLongBody(std::string_view method, std::string_view target) const {
+  const Found found = find(target);
+  if (auto refusal = refuseMethod(method, found)) return std::move(*refusal);
+  const bool isPage = std::holds_alternative<PageHandler>(found.route->handler);
+  return isPage ? refusalPage(Refusal::BadRequest) : errorReply(Refusal::BadRequest);
 }
 
 }  // namespace solvane::server

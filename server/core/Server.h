@@ -38,14 +38,19 @@ class Server {
     int status = 200;
     std::string contentType;
     std::string body;
+    /// With a 405: the methods that the target takes.
+    std::string allow;
   };
 
   /// Makes the folder and its database on the first start. Throws when they cannot be used.
   Server(const std::filesystem::path& dataDir, Options options);
   ~Server();
 
-  /// Answers one request in one transaction; `target` is a path with its query. Any thread may call it.
+  /// Answers one request in one transaction; `target` is a path with its query. Any thread may call it. A page
+  /// answers HEAD as GET, and the socket sends the head of that answer alone.
   Response handle(std::string_view method, std::string_view target, std::string_view body);
+  /// Answers a request whose body was too long to be read, as the target refuses any malformed request.
+  Response refuseLongBody(std::string_view method, std::string_view target) const;
   /// Whether the target is a page for a browser or a web view, rather than a call of the app.
   bool servesPage(std::string_view target) const;
 
@@ -56,6 +61,8 @@ class Server {
     std::string_view pathTail;
   };
   Found find(std::string_view target) const;
+  /// The refusal of a target that is not served, or not to this method.
+  std::optional<Response> refuseMethod(std::string_view method, const Found& found) const;
   std::unique_ptr<State> state_;
 };
 

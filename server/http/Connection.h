@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/Rules.h"
 #include "core/Server.h"
 #include "http/Reception.h"
 
@@ -37,17 +38,26 @@ struct ConnectionHost {
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   using Clock = ConnectionHost::Clock;
+  /// Of the request line and the headers; the app sends a few hundred bytes.
+  static constexpr std::uint32_t kMaxHeadBytes = 64 * 1024;
+  /// The most memory that one connection holds, with a request as long as may be.
+  static constexpr std::size_t kMostHeld = kMaxHeadBytes + rules::kMaxBodyBytes + 16 * 1024;
 
   Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, std::uint64_t serial);
 
   void start();
+  /// Tells the client that there is no room for it, and closes once it has sent that.
+  void refuse();
   /// Ends it by its deadline, telling the client so when it has sent part of a request.
   void expire();
   void close();
 
-  /// Whether it waits on its client, for a whole request or for the client to close. Only those are closed to make
-  /// room.
+  /// Whether it waits on its client, for a whole request or for the client to close.
   bool waitsOnClient() const { return stage_ == Stage::reading || stage_ == Stage::lingering; }
+  /// Not a byte of a request yet, read or waiting to be.
+  bool hasSentNothing() const;
+  /// Its reply has gone, and it waits for the client to close.
+  bool isLingering() const { return stage_ == Stage::lingering; }
   Clock::time_point deadline() const { return deadline_; }
   /// In the order of accepting.
   std::uint64_t serial() const { return serial_; }
@@ -55,6 +65,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
  private:
   enum class Stage { reading, answering, writing, lingering, closed };
 
+  void onHead(boost::system::error_code failure);
+  /// Tells a client that waits to send its body to go on.
+  void goOn();
+  void readBody();
   void onRead(boost::system::error_code failure);
   Arrival arrival(bool bodyTooLong);
   void send(Server::Response answer);

@@ -22,7 +22,6 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-constexpr const char* kLoopback = "127.0.0.1";
 /// Requests answered at once. Far more than the app sends at once, so that a few long searches leave room for the
 /// rest.
 constexpr int kWorkers = 32;
@@ -71,7 +70,8 @@ class HttpListener::Loop {
 
   void accept() {
     acceptor_.async_accept([this](error_code failure, tcp::socket socket) {
-      if (failure == asio::error::operation_aborted) return;
+      // An accept may have completed just before the stop closed the acceptor. Its socket closes unread.
+      if (failure == asio::error::operation_aborted || host_.stopping) return;
       // As when the process has no file handle left: the next sweep tries again, rather than this one at once.
       if (failure) {
         acceptPaused_ = true;
@@ -83,18 +83,25 @@ class HttpListener::Loop {
   }
 
   void admit(tcp::socket socket) {
-    // When every connection has its request, the new one waits no more than they do.
-    if (connections_.size() >= static_cast<std::size_t>(options_.connections) && !closeLongestWaiting()) return;
+    const bool hasRoom = connections_.size() < static_cast<std::size_t>(options_.connections) || makeRoom();
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     const auto connection = std::make_shared<Connection>(std::move(socket), host_, nextSerial_++);
     connections_.emplace(connection->serial(), connection);
+    // One more than the cap, until its reply has gone and it lingers: then the next one closes it.
+    if (!hasRoom) return connection->refuse();
     connection->start();
   }
 
-  bool closeLongestWaiting() {
-    const auto oldest =
-        std::ranges::find_if(connections_, [](const auto& open) { return open.second->waitsOnClient(); });
+  /// Closes the oldest of the connections that have sent nothing, or else of those whose replies have gone. Those
+  /// whose requests are arriving keep their deadlines, and those that are being answered get their replies.
+  bool makeRoom() {
+    return closeOldest([](const Connection& open) { return open.hasSentNothing(); }) ||
+           closeOldest([](const Connection& open) { return open.isLingering(); });
+  }
+
+  bool closeOldest(const std::function<bool(const Connection&)>& closable) {
+    const auto oldest = std::ranges::find_if(connections_, [&](const auto& open) { return closable(*open.second); });
     if (oldest == connections_.end()) return false;
     const std::shared_ptr<Connection> connection = oldest->second;
     connection->close();
@@ -153,7 +160,9 @@ class HttpListener::Loop {
       stopped.set_value();
     });
     stopped.get_future().wait();
-    // Once the workers have done, nothing more can come to the loop, which then runs out of work.
+    // Nothing goes to the workers once the stop has begun, so each request that they took has its reply posted to
+    // the loop by the time they have done. The loop runs out of work once those replies are sent, each by its
+    // deadline, and the sweeper, which nothing then re-arms, has ended.
     workers_.join();
     idle_.reset();
     thread_.join();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Server.h"
+#include "http/Capacity.h"
 
 namespace solvane::server {
 
@@ -18,14 +19,16 @@ class HttpListener {
     std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
     /// A request that has not arrived whole this long after its connection was accepted is dropped.
     std::chrono::milliseconds requestTime = std::chrono::seconds(2);
-    /// Open at most at once. A new connection beyond them closes the one that has waited longest for its request.
-    int connections = 128;
+    /// Open at most at once. A new connection beyond them closes the oldest of those that have sent nothing, or else
+    /// of those that have their replies; when every one has a request arriving or under way, it is refused.
+    int connections = connectionCapacity();
   };
 
   /// Port 0 picks a free one. Throws when the port cannot be had.
   HttpListener(Server& server, int port);
   HttpListener(Server& server, int port, Options options);
-  /// Finishes the requests that are under way.
+  /// Takes in nothing more, drops the connections whose requests have not arrived whole, and returns once the others
+  /// have their replies.
   ~HttpListener();
 
   std::string baseAddress() const;

@@ -5,12 +5,9 @@
 #include <cctype>
 #include <string_view>
 
-#include "core/Rules.h"
-
 namespace solvane::server {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
 /// The names by which a program or a browser on this machine reaches the port.
 constexpr std::array<std::string_view, 3> kLoopbackNames{kLoopback, "localhost", "[::1]"};
 constexpr std::string_view kWebScheme = "http://";
@@ -18,10 +15,10 @@ constexpr std::string_view kWebScheme = "http://";
 /// any site from a sandboxed frame. So it may only open pages, which another site cannot read.
 constexpr std::string_view kHiddenOrigin = "null";
 constexpr std::string_view kMultipart = "multipart/form-data";
-constexpr int kBadRequest = 400;
-constexpr int kForbidden = 403;
-constexpr int kMethodNotAllowed = 405;
-constexpr const char* kRefusal = "このアドレスは、このコンピューターのアプリからしか使えません。\n";
+namespace http = boost::beast::http;
+
+constexpr const char* kNotFromThisMachine = "このアドレスは、このコンピューターのアプリからしか使えません。\n";
+constexpr const char* kUnreadableForm = "この形式のフォームは受け付けていません。\n";
 
 bool sameLetters(std::string_view one, std::string_view other) {
   const auto same = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
@@ -49,13 +46,15 @@ bool isFromThisMachine(const Arrival& request, int port, const Server& server) {
 
 }  // namespace
 
+Server::Response refusal(http::status status, std::string why) {
+  return {static_cast<int>(status), "text/plain; charset=utf-8", std::move(why)};
+}
+
 Server::Response receive(Server& server, int port, const Arrival& request) {
-  if (!isFromThisMachine(request, port, server)) return {kForbidden, "text/plain; charset=utf-8", kRefusal};
-  if (request.method == "GET") return server.handle("GET", request.target, "");
-  if (request.method != "POST") return {.status = kMethodNotAllowed};
-  // Of a body that is too long, enough is made up for the server to refuse it as it does any malformed request.
-  if (request.bodyTooLong) return server.handle("POST", request.target, std::string(rules::kMaxBodyBytes + 1, '&'));
-  if (request.contentType.starts_with(kMultipart)) return {.status = kBadRequest};
+  if (!isFromThisMachine(request, port, server)) return refusal(http::status::forbidden, kNotFromThisMachine);
+  if (request.bodyTooLong) return server.refuseLongBody(request.method, request.target);
+  if (request.method != "POST") return server.handle(request.method, request.target, "");
+  if (request.contentType.starts_with(kMultipart)) return refusal(http::status::bad_request, kUnreadableForm);
   return server.handle("POST", request.target, request.body);
 }
 

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "server/Expect.h"
 
@@ -32,14 +34,23 @@ std::string headFor(const HttpListener& listener) {
   return "POST /vlm/works/getWorkDetail//1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) + "\r\n";
 }
 
+/// A whole request of the app's, which any player may send.
+std::string wholeRequest(int port) {
+  return "POST /vlm/works/getWorkDetail//1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+         "\r\nContent-Length: 0\r\n\r\n";
+}
+
 /// Writes just what it is told to, as a slow or hostile program would.
 class RawClient {
  public:
-  explicit RawClient(const HttpListener& listener) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(portOf(listener))};
+  explicit RawClient(const HttpListener& listener) : RawClient(portOf(listener)) {}
+  explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-      throw std::system_error(errno, std::generic_category(), "connect");
+      const int failure = errno;
+      close(socket_);
+      throw std::system_error(failure, std::generic_category(), "connect");
     }
     const timeval guard{kGuardSeconds, 0};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &guard, sizeof guard);
@@ -56,6 +67,13 @@ class RawClient {
       text.remove_prefix(sent);
     }
     return true;
+  }
+
+  /// What the server sends next; nothing when the guard runs out first.
+  std::optional<std::string> next() const {
+    std::array<char, 4096> chunk{};
+    const ssize_t received = recv(socket_, chunk.data(), chunk.size(), 0);
+    return received > 0 ? std::optional(std::string(chunk.data(), received)) : std::nullopt;
   }
 
   /// All that the server sends until it closes the connection; nothing when the guard runs out first.
@@ -81,6 +99,9 @@ class HandClock {
     const std::scoped_lock lock(mutex_);
     looked_ = true;
     looking_.notify_all();
+    // Past every deadline, even that of a request which is being answered, so that a listener which would wait
+    // forever ends after all.
+    if (looksLeft_ && --*looksLeft_ < 0) return Clock::time_point::max();
     return now_;
   }
   void awaitFirstLook() {
@@ -91,12 +112,63 @@ class HandClock {
     const std::scoped_lock lock(mutex_);
     now_ += time;
   }
+  /// After that many more looks, the clock jumps to the end of time.
+  void runOutAfter(int looks) {
+    const std::scoped_lock lock(mutex_);
+    looksLeft_ = looks;
+  }
+  bool ranOut() {
+    const std::scoped_lock lock(mutex_);
+    return looksLeft_ && *looksLeft_ < 0;
+  }
 
  private:
   std::mutex mutex_;
   std::condition_variable looking_;
   bool looked_ = false;
+  std::optional<int> looksLeft_;
   Clock::time_point now_;
+};
+
+/// Clients that each send a whole request on a connection of its own, one after another, until they are dropped.
+class Callers {
+ public:
+  Callers(int port, int threads) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this, port] { call(port); });
+  }
+  Callers(const Callers&) = delete;
+  ~Callers() {
+    stopping_ = true;
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  void awaitAnswers(int count) {
+    std::unique_lock lock(mutex_);
+    answering_.wait_for(lock, std::chrono::seconds(kGuardSeconds), [&] { return answers_ >= count; });
+  }
+
+ private:
+  void call(int port) {
+    while (!stopping_) {
+      try {
+        const RawClient client(port);
+        client.send(wholeRequest(port));
+        const auto reply = client.replyUntilClosed();
+        if (!reply || !reply->starts_with("HTTP/1.1 200")) continue;
+      } catch (const std::system_error&) {
+        continue;  // the listener has gone
+      }
+      const std::scoped_lock lock(mutex_);
+      ++answers_;
+      answering_.notify_all();
+    }
+  }
+
+  std::atomic<bool> stopping_ = false;
+  std::mutex mutex_;
+  std::condition_variable answering_;
+  int answers_ = 0;
+  std::vector<std::thread> threads_;
 };
 
 HttpListener::Options timedBy(HandClock& clock) {
@@ -189,6 +261,90 @@ TEST(HttpListener, AnswersOnlyItsOwnAddressAndNoOtherSitesPage) {
   EXPECT_EQ(server.guest().record().text("name"), "ゲスト" + std::to_string(guests + 1));
 }
 
+/// What a whole reply says: its status line and headers, and its body.
+struct Reply {
+  std::string head;
+  std::string body;
+};
+
+std::optional<Reply> roundTrip(const HttpListener& listener, const std::string& request) {
+  const RawClient client(listener);
+  client.send(request);
+  const auto reply = client.replyUntilClosed();
+  if (!reply) return std::nullopt;
+  const std::size_t end = reply->find("\r\n\r\n");
+  if (end == std::string::npos) return Reply{*reply, ""};
+  return Reply{reply->substr(0, end + 2), reply->substr(end + 4)};
+}
+
+TEST(HttpListener, RefusesWhatItCannotServeAndSaysWhy) {
+  TestServer server;
+  const HttpListener listener(server.server(), 0);
+  const std::string self = "127.0.0.1:" + std::to_string(portOf(listener));
+  const std::string host = "Host: " + self + "\r\n";
+  const std::string form = std::string("Content-Type: ") + kForm + "\r\nContent-Length: 12\r\n\r\nsession_key=";
+  struct Case {
+    std::string name;
+    std::string request;
+    std::string status;
+    /// A header that the refusal must carry, if any.
+    std::string header;
+  };
+  const Case cases[] = {
+      // Whichever of the two counted, another reader of the request could take the other.
+      {"two hosts", "GET /vlm/webs/index HTTP/1.1\r\n" + host + "Host: attacker.example\r\n\r\n", "400", ""},
+      {"two origins",
+       "POST /vlm/logins/loginJudge/ HTTP/1.1\r\n" + host + "Origin: http://" + self +
+           "\r\nOrigin: https://attacker.example\r\n" + form,
+       "400", ""},
+      {"a call by GET", "GET /vlm/works/getWorkDetail//1 HTTP/1.1\r\n" + host + "\r\n", "405", "Allow: POST\r\n"},
+      {"a call by DELETE", "DELETE /vlm/works/getWorkDetail//1 HTTP/1.1\r\n" + host + "\r\n", "405", "Allow: POST\r\n"},
+      {"a page by PUT", "PUT /vlm/webs/index HTTP/1.1\r\n" + host + form, "405", "Allow: GET, HEAD, POST\r\n"},
+      {"a multipart form",
+       "POST /vlm/logins/loginJudge/ HTTP/1.1\r\n" + host +
+           "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: 0\r\n\r\n",
+       "400", ""},
+      {"another site", "GET /vlm/webs/index HTTP/1.1\r\nHost: attacker.example\r\n\r\n", "403", ""},
+      {"no request", "\x01\x02\r\n\r\n", "400", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto reply = roundTrip(listener, test.request);
+    ASSERT_TRUE(reply);
+    EXPECT_THAT(reply->head, testing::StartsWith("HTTP/1.1 " + test.status + " "));
+    EXPECT_THAT(reply->head, testing::HasSubstr(test.header));
+    EXPECT_THAT(reply->head, testing::HasSubstr("Content-Type: text/"));
+    EXPECT_GT(reply->body.size(), 10u);
+  }
+}
+
+TEST(HttpListener, AnswersHeadAsGetWithoutTheBody) {
+  TestServer server;
+  const HttpListener listener(server.server(), 0);
+  const std::string request =
+      " /vlm/webs/index HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) + "\r\n\r\n";
+  const auto get = roundTrip(listener, "GET" + request);
+  const auto head = roundTrip(listener, "HEAD" + request);
+  ASSERT_TRUE(get && head);
+  EXPECT_THAT(head->head, testing::StartsWith("HTTP/1.1 200 "));
+  EXPECT_THAT(head->head, testing::HasSubstr("Content-Length: " + std::to_string(get->body.size()) + "\r\n"));
+  EXPECT_GT(get->body.size(), 0u);
+  EXPECT_EQ(head->body, "");
+}
+
+// A client that asks leaves its body unsent until it is told to go on, or until it tires of waiting.
+TEST(HttpListener, TellsAClientThatWaitsToSendItsBodyToGoOn) {
+  TestServer server;
+  const HttpListener listener(server.server(), 0);
+  const RawClient client(listener);
+  const std::string body = "session_key=1&game_id=2";
+  client.send(headFor(listener) + "Expect: 100-continue\r\nContent-Type: " + kForm +
+              "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n");
+  EXPECT_THAT(client.next(), testing::Optional(testing::StartsWith("HTTP/1.1 100 Continue\r\n\r\n")));
+  client.send(body);
+  EXPECT_THAT(client.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200 ")));
+}
+
 TEST(HttpListener, DropsARequestThatHasNotArrivedByItsDeadline) {
   TestServer server;
   HandClock clock;
@@ -239,18 +395,55 @@ TEST(HttpListener, AnswersBesideIdleConnectionsAndDropsThemByTheirDeadline) {
     EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
 }
 
-TEST(HttpListener, ClosesTheConnectionThatHasWaitedLongestWhenFull) {
+HttpListener::Options cappedAt(HandClock& clock, int connections) {
+  HttpListener::Options options = timedBy(clock);
+  options.connections = connections;
+  return options;
+}
+
+TEST(HttpListener, ClosesTheOldestOfTheConnectionsThatHaveSentNothingWhenFull) {
   TestServer server;
   HandClock clock;
-  HttpListener::Options options = timedBy(clock);
-  options.connections = 3;
-  const HttpListener listener(server.server(), 0, options);
+  const HttpListener listener(server.server(), 0, cappedAt(clock, 3));
   const auto idle = idleConnections(listener, 3);
   EXPECT_EQ(pageStatus(listener, server), 200);
   EXPECT_THAT(idle[0]->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
   // The next in age is still open, and is answered once its request arrives.
   idle[1]->send(headFor(listener) + "Content-Length: 0\r\n\r\n");
   EXPECT_THAT(idle[1]->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+}
+
+// Connections that are opened again as soon as they close turn the cap over quickly. One whose request has begun to
+// arrive is not closed for them, however old it is.
+TEST(HttpListener, AnswersARequestInTwoWritesWhileConnectionsAreReopenedBesideIt) {
+  constexpr int kCap = 4;
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, cappedAt(clock, kCap));
+  const RawClient split(listener);
+  split.send(headFor(listener));
+  // Each one beyond the cap closes the oldest of those that have sent nothing.
+  const auto reopened = idleConnections(listener, 4 * kCap);
+  clock.advance(1s);
+  split.send("Content-Length: 0\r\n\r\n");
+  EXPECT_THAT(split.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+  for (int i = 0; i < 3 * kCap; ++i)
+    EXPECT_THAT(reopened[i]->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
+}
+
+// When every open connection has a request under way, there is no room for another, and it is told so.
+TEST(HttpListener, RefusesAConnectionForWhichThereIsNoRoom) {
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, cappedAt(clock, 2));
+  const auto arriving = idleConnections(listener, 2);
+  for (const auto& connection : arriving) connection->send(headFor(listener));
+  const RawClient refused(listener);
+  EXPECT_THAT(refused.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 503")));
+  for (const auto& connection : arriving) {
+    connection->send("Content-Length: 0\r\n\r\n");
+    EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+  }
 }
 
 // The client sends all of its request before it reads, as a simple one does. Were the connection closed while input
@@ -282,6 +475,26 @@ TEST(HttpListener, SendsARefusalBeforeItCloses) {
     }
     EXPECT_TRUE(client.send(rest));
     EXPECT_THAT(client.replyUntilClosed(), testing::Optional(test.reply));
+  }
+}
+
+// A connection that arrives as the stop begins is not taken in: its request could no longer be answered, and the stop
+// would wait for it forever.
+TEST(HttpListener, StopsWhileClientsKeepConnecting) {
+  constexpr int kStops = 20;
+  constexpr int kCallers = 8;
+  // Far more than the listener needs to finish the requests of the callers: one look at each request, and one at each
+  // sweep of deadlines until they are done.
+  constexpr int kLooksDuringStop = 100;
+  TestServer server;
+  for (int stop = 0; stop < kStops; ++stop) {
+    HandClock clock;
+    auto listener = std::make_unique<HttpListener>(server.server(), 0, timedBy(clock));
+    Callers callers(portOf(*listener), kCallers);
+    callers.awaitAnswers(kCallers);
+    clock.runOutAfter(kLooksDuringStop);
+    listener.reset();
+    ASSERT_FALSE(clock.ranOut()) << "stop " << stop;
   }
 }
 

@@ -1,0 +1,36 @@
+#include "http/Capacity.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "http/Connection.h"
+
+namespace solvane::server {
+namespace {
+
+/// The standard streams, the database with its journals, the loop's own polling and timers, the acceptor, and room
+/// for a connection that is being refused.
+constexpr rlim_t kReservedDescriptors = 64;
+/// Of the 512 MB that the server keeps within, beside the searches and the password hashes.
+constexpr std::size_t kConnectionMemory = std::size_t{128} << 20;
+
+}  // namespace
+
+void raiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);  // a limit that stays as it was only lowers the cap
+}
+
+int connectionCapacity() {
+  constexpr rlim_t kByMemory = kConnectionMemory / Connection::kMostHeld;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
+  const rlim_t open = limit.rlim_cur == RLIM_INFINITY ? kByMemory : limit.rlim_cur;
+  return static_cast<int>(std::clamp(open - std::min(open, kReservedDescriptors), rlim_t{1}, kByMemory));
+}
+
+}  // namespace solvane::server

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace solvane::server {
+
+/// Raises the process's soft limit of open files as far as its hard limit allows.
+void raiseDescriptorLimit();
+
+/// How many connections may be open at once: as many as the open files allow, less those that the database and the
+/// listener itself need, and no more than the memory kept for connections holds when each is as full as it may be.
+int connectionCapacity();
+
+}  // namespace solvane::server
