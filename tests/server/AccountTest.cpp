@@ -55,6 +55,26 @@ TEST(Account, ANewNameIsOfferedForRegistrationAndTakenOnce) {
   EXPECT_EQ(server.guest().post("logins/update/", entry("桂馬", "other")), (FormVars{{"lc", 3}}));
 }
 
+TEST(Account, ARegistrationSentAgainWithTheAccountsOwnPasswordLogsIn) {
+  TestServer server;
+  const Player guest = server.guest();
+  const FormVars fields = entry("桂馬", "secret");
+  ASSERT_THAT(guest.post("logins/regist/", fields), Holds({{"lc", 2}, {"key", guest.key}}));
+
+  // As when the reply to the first was lost, from the guest's key and from none.
+  for (const FormVars& again : {guest.post("logins/regist/", fields), server.post("logins/regist/", fields)}) {
+    EXPECT_THAT(again, Holds({{"lc", 2}, {"name", fields.get("name")}, {"pass", fields.get("pass")}}));
+    EXPECT_THAT((Player{&server, again.get("key")}.firstInfo()), Holds({{"userId", guest.id}}));
+  }
+
+  // Any other password is a failed login, and counts toward the name's limit.
+  for (int failure = 0; failure < rules::kLoginFailuresAllowed; ++failure) {
+    EXPECT_EQ(server.post("logins/regist/", entry("桂馬", "guess")), (FormVars{{"lc", 1}}));
+  }
+  EXPECT_EQ(server.post("logins/regist/", fields), (FormVars{{"lc", 1}}));
+  EXPECT_EQ(server.post("logins/login/", fields), (FormVars{{"lc", 3}}));
+}
+
 TEST(Account, AChangedPasswordReplacesTheOldOne) {
   TestServer server;
   EXPECT_THAT(server.registered("桂馬", "old").post("logins/update/", entry("桂馬", "new")), Holds({{"lc", 2}}));
