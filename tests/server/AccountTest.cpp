@@ -103,6 +103,21 @@ TEST(Account, AChangedPasswordEndsEveryOtherKeyButTheOneThatChangedIt) {
   EXPECT_THAT(guest.firstInfo(), Holds({{"userId", guest.id}}));
 }
 
+TEST(Account, AnAccountKeepsTheKeysOfItsNewestLogins) {
+  TestServer server;
+  const Player owner = server.registered("桂馬", "secret");
+  const auto logIn = [&] { return Player{&server, server.post("logins/login/", entry("桂馬", "secret")).get("key")}; };
+  std::vector<Player> devices{owner};
+  while (devices.size() < rules::kSessionsPerAccount) devices.push_back(logIn());
+  for (const Player& device : devices) EXPECT_THAT(device.firstInfo(), Holds({{"userId", owner.id}}));
+
+  devices.push_back(logIn());
+  EXPECT_THAT(owner.firstInfo(), IsError(1)) << "the oldest";
+  for (std::size_t newer = 1; newer < devices.size(); ++newer) {
+    EXPECT_THAT(devices[newer].firstInfo(), Holds({{"userId", owner.id}})) << newer;
+  }
+}
+
 TEST(Account, AfterAFewFailuresANameIsRefusedForAWhile) {
   TestServer server;
   server.registered("桂馬", "secret");
@@ -203,6 +218,8 @@ TEST(Account, NamesTakenBeforeTheyWereComparedAsReadStayWithTheirAccounts) {
     // As an earlier version left them: look-alikes of each other and of a reserved word, without keys.
     Database db(server.dataDir() / Server::kDatabaseFile);
     db.script(R"sql(
+      DROP INDEX sessions_by_user;
+      ALTER TABLE sessions DROP COLUMN serial;
       DROP INDEX users_by_name_key;
       DROP INDEX users_by_name_key_cased;
       ALTER TABLE users DROP COLUMN name_key;

@@ -200,6 +200,12 @@ FormVars update(Request& request) {
   return loggedIn(request, key, entry.password);
 }
 
+/// Numbers each account's sessions in the order in which they were opened. Those opened before count as the oldest.
+constexpr const char* kSessionSerials = R"sql(
+  ALTER TABLE sessions ADD COLUMN serial INTEGER NOT NULL DEFAULT 0;
+  CREATE INDEX sessions_by_user ON sessions (user_id, serial);
+)sql";
+
 void addHouseAuthor(Installation& installation) {
   installation.db.run("INSERT INTO users (id, name, introduction) VALUES (?, 'Solvane', ?)", kHouseAuthor,
                       "アプリに最初から入っている作品の作者です。どの作品もプログラムで作り、"
@@ -210,7 +216,7 @@ void addHouseAuthor(Installation& installation) {
 
 Feature accountFeature() {
   return {"accounts",
-          {kTables, addHouseAuthor, kLoginFailuresTable, kNameKeyColumns, addNameKeys},
+          {kTables, addHouseAuthor, kLoginFailuresTable, kNameKeyColumns, addNameKeys, kSessionSerials},
           {
               {"logins/loginJudge/", loginJudge, Access::Anyone},
               {"logins/login/", login, Access::Anyone},
