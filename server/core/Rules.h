@@ -107,6 +107,9 @@ constexpr int kSearchTags = 4;
 /// owner too, for as long as the guessing goes on. The key that the owner's app has stored goes on working.
 constexpr int kLoginFailuresAllowed = 5;
 constexpr Time kLoginFailureWindow = 15 * 60;
+/// The keys of an account's newest logins, one for each of a player's devices and a few for logins whose reply was
+/// lost. A login beyond them ends the oldest.
+constexpr std::size_t kSessionsPerAccount = 8;
 
 // Searches, each of which takes a core and up to some 100 MB while it runs
 

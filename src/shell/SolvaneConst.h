@@ -1,5 +1,7 @@
 #pragma once
 
+#include "comshogi/ShogiConst.h"
+
 /// The app-wide constants. Server paths follow the server base, `Settings::DOMAIN`.
 namespace solvane::SolvaneConst {
 
@@ -106,30 +108,30 @@ inline constexpr int ARROW_FRAME_ATENSION = 27;
 inline constexpr int ARROW_FRAME_AI = 28;
 inline constexpr int ARROW_FRAME_BATU = 29;
 
-// Display kinds of a piece
-inline constexpr int KOMA_KIND_FU = 1;
-inline constexpr int KOMA_KIND_KYO = 2;
-inline constexpr int KOMA_KIND_KEI = 3;
-inline constexpr int KOMA_KIND_GIN = 4;
-inline constexpr int KOMA_KIND_KIN = 5;
-inline constexpr int KOMA_KIND_HISHA = 6;
-inline constexpr int KOMA_KIND_KAKU = 7;
-inline constexpr int KOMA_KIND_GYOKU = 8;
-inline constexpr int KOMA_KIND_OU = 9;
-inline constexpr int KOMA_KIND_TO = 10;
-inline constexpr int KOMA_KIND_NKYO = 11;
-inline constexpr int KOMA_KIND_NKEI = 12;
-inline constexpr int KOMA_KIND_NGIN = 13;
-inline constexpr int KOMA_KIND_RYU = 14;
-inline constexpr int KOMA_KIND_UMA = 15;
+// Display kinds of a piece: the engine's kinds, and the faces that only the screens draw
+using ShogiConst::KOMA_KIND_FU;
+using ShogiConst::KOMA_KIND_GIN;
+using ShogiConst::KOMA_KIND_GYOKU;
+using ShogiConst::KOMA_KIND_HISHA;
+using ShogiConst::KOMA_KIND_KAKU;
+using ShogiConst::KOMA_KIND_KEI;
+using ShogiConst::KOMA_KIND_KIN;
+using ShogiConst::KOMA_KIND_KYO;
+using ShogiConst::KOMA_KIND_NGIN;
+using ShogiConst::KOMA_KIND_NKEI;
+using ShogiConst::KOMA_KIND_NKYO;
+using ShogiConst::KOMA_KIND_OU;
+using ShogiConst::KOMA_KIND_RYU;
+using ShogiConst::KOMA_KIND_TO;
+using ShogiConst::KOMA_KIND_UMA;
 
-// Digits of piece codes and move strings
-inline constexpr int NARI_FUNARI = 1;
-inline constexpr int NARI_NARI = 2;
-inline constexpr auto TEBAN_SENTE = "0";
-inline constexpr auto TEBAN_GOTE = "1";
-inline constexpr int ANS_FUNARI = 0;
-inline constexpr int ANS_NARI = 1;
+// Characters of piece codes and move strings: the promotion digit, the owner digit and the promotion flag
+using ShogiConst::NARI_FUNARI;
+using ShogiConst::NARI_NARI;
+inline constexpr char TEBAN_SENTE = '0' + ShogiConst::KOMA_SENTE;
+inline constexpr char TEBAN_GOTE = '0' + ShogiConst::KOMA_GOTE;
+inline constexpr char ANS_FUNARI = ShogiConst::ACTION_FUNARI;
+inline constexpr char ANS_NARI = ShogiConst::ACTION_NARI;
 
 // The solving board. Its squares leave room at the right for the names of the ranks, beside the frame.
 inline constexpr double KOMAX_START = 409.8;

@@ -73,8 +73,8 @@ int getKomaKindFromKomaNumber(int komaNumber) {
 
 int getKomaFrameFromXybn(int komaNumber, std::string_view xybn, int design) {
   int frame = getKomaKindFromKomaNumber(komaNumber);
-  if (xybn.size() > 3 && xybn[3] == '0' + NARI_NARI) frame += art::kPromotedFrames;
-  if (xybn.size() > 2 && xybn[2] == *TEBAN_GOTE) frame += art::kDefenderFrames;
+  if (xybn.size() > 3 && xybn[3] == NARI_NARI) frame += art::kPromotedFrames;
+  if (xybn.size() > 2 && xybn[2] == TEBAN_GOTE) frame += art::kDefenderFrames;
   return getKomaFrameInDesign(frame, design);
 }
 

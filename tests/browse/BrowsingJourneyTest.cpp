@@ -3,6 +3,7 @@
 #include "harness/JourneyTest.h"
 #include "harness/Solving.h"
 #include "shell/Solvane.h"
+#include "shell/login/LoginMc.h"
 
 namespace solvane {
 namespace {
@@ -170,6 +171,31 @@ TEST_F(BrowsingJourney, ASolveFromTheDetailMarksItsRowAlsoAfterARecommendedWork)
   EXPECT_EQ(text("workdetail_mc.titleTxt"), "朝霧");
   press("workdetail_mc.BtnCloseMc");
   EXPECT_EQ(frame(row(1) + ".ansflg_mc"), 2);
+}
+
+TEST_F(BrowsingJourney, AMarkWhoseReplyWasLostIsGivenAndCountedOnceWhenSentAgain) {
+  startAs(reader);
+  findByNumber();
+  press(row(1) + ".ansflg_mc");
+  press("btn_descrption_mc");
+  for (const std::string mark : {"good", "request"}) {
+    const std::string tab = "tab_description_" + mark + "_mc";
+    lostReplyTo = "workGoods/" + mark + "//";
+    press(tab);
+    EXPECT_EQ(frame(tab), 1) << mark;
+    // The app lets the mark be sent again once the request has timed out.
+    frames(root().login_mc.maxTimeCount + 1);
+    press(tab);
+    EXPECT_EQ(frame(tab), 2) << mark;
+  }
+  EXPECT_EQ(text("goodCountTxt") + "," + text("requestCountTxt"), "1,1");
+
+  press("description_mc.BtnBackMc3");
+  press("workdetail_mc.BtnCloseMc");
+  press(row(1) + ".ansflg_mc");
+  press("btn_descrption_mc");
+  EXPECT_EQ(text("goodCountTxt") + "," + text("requestCountTxt"), "1,1");
+  EXPECT_EQ(frame("tab_description_good_mc"), 2);
 }
 
 }  // namespace

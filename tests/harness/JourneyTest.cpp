@@ -22,7 +22,9 @@ void JourneyTest::afterInput() {
     http.out.pop_front();
     const auto response = ask(exchange.request);
     EXPECT_EQ(response.status, 200) << exchange.request.url;
-    exchange.completion(response.body);
+    const bool lost = !lostReplyTo.empty() && exchange.request.url.starts_with(kBase + lostReplyTo + "?");
+    if (lost) lostReplyTo.clear();
+    exchange.completion(lost ? std::nullopt : std::optional(response.body));
   }
 }
 

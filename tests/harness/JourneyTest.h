@@ -14,6 +14,9 @@ class JourneyTest : public AppTest {
   server::Server::Response ask(const Http::Request& request);
 
   server::TestServer server;
+  /// The server acts on the next request to this path, and the app hears nothing back, as when a network loses the
+  /// reply. Emptied once it has happened.
+  std::string lostReplyTo;
 
  protected:
   explicit JourneyTest(std::optional<std::vector<server::Work>> works = server::sampleWorks());

@@ -55,6 +55,26 @@ TEST(Account, ANewNameIsOfferedForRegistrationAndTakenOnce) {
   EXPECT_EQ(server.guest().post("logins/update/", entry("桂馬", "other")), (FormVars{{"lc", 3}}));
 }
 
+TEST(Account, ARegistrationSentAgainWithTheAccountsOwnPasswordLogsIn) {
+  TestServer server;
+  const Player guest = server.guest();
+  const FormVars fields = entry("桂馬", "secret");
+  ASSERT_THAT(guest.post("logins/regist/", fields), Holds({{"lc", 2}, {"key", guest.key}}));
+
+  // As when the reply to the first was lost, from the guest's key and from none.
+  for (const FormVars& again : {guest.post("logins/regist/", fields), server.post("logins/regist/", fields)}) {
+    EXPECT_THAT(again, Holds({{"lc", 2}, {"name", fields.get("name")}, {"pass", fields.get("pass")}}));
+    EXPECT_THAT((Player{&server, again.get("key")}.firstInfo()), Holds({{"userId", guest.id}}));
+  }
+
+  // Any other password is a failed login, and counts toward the name's limit.
+  for (int failure = 0; failure < rules::kLoginFailuresAllowed; ++failure) {
+    EXPECT_EQ(server.post("logins/regist/", entry("桂馬", "guess")), (FormVars{{"lc", 1}}));
+  }
+  EXPECT_EQ(server.post("logins/regist/", fields), (FormVars{{"lc", 1}}));
+  EXPECT_EQ(server.post("logins/login/", fields), (FormVars{{"lc", 3}}));
+}
+
 TEST(Account, AChangedPasswordReplacesTheOldOne) {
   TestServer server;
   EXPECT_THAT(server.registered("桂馬", "old").post("logins/update/", entry("桂馬", "new")), Holds({{"lc", 2}}));
@@ -81,6 +101,21 @@ TEST(Account, AChangedPasswordEndsEveryOtherKeyButTheOneThatChangedIt) {
   const Player guest = server.guest();
   EXPECT_THAT(guest.post("logins/update/", entry("銀将", "secret")), Holds({{"lc", 2}}));
   EXPECT_THAT(guest.firstInfo(), Holds({{"userId", guest.id}}));
+}
+
+TEST(Account, AnAccountKeepsTheKeysOfItsNewestLogins) {
+  TestServer server;
+  const Player owner = server.registered("桂馬", "secret");
+  const auto logIn = [&] { return Player{&server, server.post("logins/login/", entry("桂馬", "secret")).get("key")}; };
+  std::vector<Player> devices{owner};
+  while (devices.size() < rules::kSessionsPerAccount) devices.push_back(logIn());
+  for (const Player& device : devices) EXPECT_THAT(device.firstInfo(), Holds({{"userId", owner.id}}));
+
+  devices.push_back(logIn());
+  EXPECT_THAT(owner.firstInfo(), IsError(1)) << "the oldest";
+  for (std::size_t newer = 1; newer < devices.size(); ++newer) {
+    EXPECT_THAT(devices[newer].firstInfo(), Holds({{"userId", owner.id}})) << newer;
+  }
 }
 
 TEST(Account, AfterAFewFailuresANameIsRefusedForAWhile) {
@@ -183,6 +218,8 @@ TEST(Account, NamesTakenBeforeTheyWereComparedAsReadStayWithTheirAccounts) {
     // As an earlier version left them: look-alikes of each other and of a reserved word, without keys.
     Database db(server.dataDir() / Server::kDatabaseFile);
     db.script(R"sql(
+      DROP INDEX sessions_by_user;
+      ALTER TABLE sessions DROP COLUMN serial;
       DROP INDEX users_by_name_key;
       DROP INDEX users_by_name_key_cased;
       ALTER TABLE users DROP COLUMN name_key;

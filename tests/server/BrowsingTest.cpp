@@ -131,7 +131,7 @@ TEST(Browsing, AuthorsAreListedAndBookmarked) {
   EXPECT_THAT(reader.post("authorBookmarks/del", code), Holds({{"res", 1}, {"bookedCount", 0}}));
 }
 
-TEST(Browsing, OnlyTheAuthorDescribesAndOnlyOthersMarkAndOnlyOnce) {
+TEST(Browsing, OnlyTheAuthorDescribesAndOnlyOthersMarkAndEachCountsOnce) {
   TestServer server(std::vector<Work>{});
   const Player author = server.guest();
   const Player reader = server.guest();
@@ -148,7 +148,8 @@ TEST(Browsing, OnlyTheAuthorDescribesAndOnlyOthersMarkAndOnlyOnce) {
   for (const char* mark : {"workGoods/good//", "workGoods/request//"}) {
     EXPECT_FALSE(granted(author, mark)) << mark;
     EXPECT_TRUE(granted(reader, mark)) << mark;
-    EXPECT_FALSE(granted(reader, mark)) << mark;
+    // As when the reply to the first was lost: the app counts the mark on this answer.
+    EXPECT_TRUE(granted(reader, mark)) << mark;
   }
 
   const FormVars detail = reader.post("works/getWorkDetail//1");

@@ -1,5 +1,7 @@
 #include "core/Rules.h"
 #include "harness/JourneyTest.h"
+#include "shell/Solvane.h"
+#include "shell/login/LoginMc.h"
 
 namespace solvane {
 namespace {
@@ -61,6 +63,20 @@ TEST_F(AccountJourney, ANewNameRegisters) {
   press("yes_btn");
   EXPECT_EQ(text("toast_mc.msg"), "ようこそはなこさん｡");
   EXPECT_EQ(frame("top_menu_1"), 1);
+}
+
+TEST_F(AccountJourney, ARegistrationWhoseReplyWasLostLogsInWhenSentAgain) {
+  start();
+  type("form_name", "はなこ");
+  type("form_pass", "pw");
+  press("send_btn");
+  lostReplyTo = "logins/regist/";
+  press("yes_btn");
+  EXPECT_EQ(frame("form_mc"), 3);
+  // The form sends again once the request has timed out.
+  frames(root().login_mc.maxTimeCount + 1);
+  press("yes_btn");
+  EXPECT_EQ(text("toast_mc.msg"), "ようこそはなこさん｡");
 }
 
 }  // namespace

@@ -116,12 +116,38 @@ FormVars loginJudge(Request& request) {
   return loggedIn(request, key, "");
 }
 
+struct Account {
+  Id id;
+  std::string passwordHash;
+};
+
+/// The account that bears the entry's name and has a password.
+std::optional<Account> accountNamed(Request& request, const Entry& entry) {
+  const auto account = request.db.first<Id, std::string>(
+      "SELECT id, password_hash FROM users WHERE name = ? AND password_hash IS NOT NULL", entry.name);
+  if (!account) return std::nullopt;
+  return Account{std::get<0>(*account), std::get<1>(*account)};
+}
+
+/// Logs the sender in to the account if the entry's password is its own. A wrong one counts toward the account's
+/// limit of failures.
+std::optional<FormVars> logInTo(Request& request, const Account& account, const Entry& entry) {
+  if (refusesLogins(request.db, account.id, request.now)) return std::nullopt;
+  const bool matches = request.hash([&] { return passwordMatches(account.passwordHash, entry.password); });
+  if (!matches) recordLoginFailure(request.db, account.id, request.now);
+  // Other guesses may have failed while this one was checked.
+  if (!matches || refusesLogins(request.db, account.id, request.now)) return std::nullopt;
+
+  forgetLoginFailures(request.db, account.id);
+  request.userId = account.id;
+  return loggedIn(request, openSession(request.db, request.userId), entry.password);
+}
+
 FormVars login(Request& request) {
   const Entry entry(request);
   if (!entry.acceptable()) return replyWith(LoginCode::NameRefused);
 
-  const auto account =
-      request.db.first<Id, std::string>("SELECT id, password_hash FROM users WHERE name = ?", entry.name);
+  const auto account = accountNamed(request, entry);
   if (!account) {
     // Offered for registration only when it would be accepted there.
     if (!isFreeName(request.db, entry.name, request.userId)) return replyWith(LoginCode::NameRefused);
@@ -130,21 +156,16 @@ FormVars login(Request& request) {
     reply.setText("pass", entry.password);
     return reply;
   }
-  const auto& [id, hash] = *account;
-  if (refusesLogins(request.db, id, request.now)) return replyWith(LoginCode::NameRefused);
-  const bool matches = request.hash([&] { return passwordMatches(hash, entry.password); });
-  if (!matches) recordLoginFailure(request.db, id, request.now);
-  // Other guesses may have failed while this one was checked.
-  if (!matches || refusesLogins(request.db, id, request.now)) return replyWith(LoginCode::NameRefused);
-
-  forgetLoginFailures(request.db, id);
-  request.userId = id;
-  return loggedIn(request, openSession(request.db, request.userId), entry.password);
+  return logInTo(request, *account, entry).value_or(replyWith(LoginCode::NameRefused));
 }
 
-/// A guest who registers keeps the record; anyone else gets a new account.
+/// A guest who registers keeps the record; anyone else gets a new account. A registration whose reply was lost comes
+/// again for a name that it took, and whoever knows that account's password may log in anyway, so it does.
 FormVars regist(Request& request) {
   const Entry entry(request);
+  if (const auto account = entry.acceptable() ? accountNamed(request, entry) : std::nullopt) {
+    return logInTo(request, *account, entry).value_or(replyWith(LoginCode::RegistrationRefused));
+  }
   const auto hash = prepareNaming(request, entry);
   if (!hash) return replyWith(LoginCode::RegistrationRefused);
 
@@ -179,6 +200,12 @@ FormVars update(Request& request) {
   return loggedIn(request, key, entry.password);
 }
 
+/// Numbers each account's sessions in the order in which they were opened. Those opened before count as the oldest.
+constexpr const char* kSessionSerials = R"sql(
+  ALTER TABLE sessions ADD COLUMN serial INTEGER NOT NULL DEFAULT 0;
+  CREATE INDEX sessions_by_user ON sessions (user_id, serial);
+)sql";
+
 void addHouseAuthor(Installation& installation) {
   installation.db.run("INSERT INTO users (id, name, introduction) VALUES (?, 'Solvane', ?)", kHouseAuthor,
                       "アプリに最初から入っている作品の作者です。どの作品もプログラムで作り、"
@@ -189,7 +216,7 @@ void addHouseAuthor(Installation& installation) {
 
 Feature accountFeature() {
   return {"accounts",
-          {kTables, addHouseAuthor, kLoginFailuresTable, kNameKeyColumns, addNameKeys},
+          {kTables, addHouseAuthor, kLoginFailuresTable, kNameKeyColumns, addNameKeys, kSessionSerials},
           {
               {"logins/loginJudge/", loginJudge, Access::Anyone},
               {"logins/login/", login, Access::Anyone},

@@ -52,7 +52,14 @@ std::string openSession(Database& db, Id userId) {
   Bytes random{};
   randombytes_buf(random.data(), random.size());
   std::string key = hex(random);
-  db.run("INSERT INTO sessions (key_hash, user_id) VALUES (?, ?)", hashKey(key), userId);
+  db.run(
+      "INSERT INTO sessions (key_hash, user_id, serial)"
+      " VALUES (?, ?, (SELECT ifnull(max(serial), 0) + 1 FROM sessions WHERE user_id = ?))",
+      hashKey(key), userId, userId);
+  db.run(
+      "DELETE FROM sessions WHERE user_id = ? AND key_hash NOT IN"
+      " (SELECT key_hash FROM sessions WHERE user_id = ? ORDER BY serial DESC LIMIT ?)",
+      userId, userId, rules::kSessionsPerAccount);
   return key;
 }
 

@@ -12,8 +12,9 @@ namespace solvane::server {
 std::string hashPassword(std::string_view password);
 bool passwordMatches(const std::string& hash, std::string_view password);
 
-/// Returns a new session key; only its hash is kept. A key is withdrawn only when its account takes a new password,
-/// and never the one that asked for that, so a lost reply locks nobody out.
+/// Returns a new session key; only its hash is kept. A key is withdrawn when its account takes a new password, but
+/// never the one that asked for that, so a lost reply locks nobody out; and when it is no longer among the account's
+/// newest.
 std::string openSession(Database& db, Id userId);
 std::optional<Id> sessionOwner(Database& db, std::string_view key);
 void endOtherSessions(Database& db, Id userId, std::string_view keptKey);

@@ -16,11 +16,13 @@ constexpr const char* kTables = R"sql(
   ) STRICT, WITHOUT ROWID;
 )sql";
 
-/// False for the work's author and for a reader who has given this mark before.
+/// False for the work's author. A reader's mark counts once, and one sent again is answered as given, since the reply
+/// to the first may have been lost on its way.
 bool mark(Request& request, const WorkAccess& work, std::string_view kind) {
-  return !work.own &&
-         request.db.run("INSERT OR IGNORE INTO description_marks (work_id, kind, user_id) VALUES (?, ?, ?)", work.id,
-                        kind, request.userId) > 0;
+  if (work.own) return false;
+  request.db.run("INSERT OR IGNORE INTO description_marks (work_id, kind, user_id) VALUES (?, ?, ?)", work.id, kind,
+                 request.userId);
+  return true;
 }
 
 FormVars giveGood(Request& request) {

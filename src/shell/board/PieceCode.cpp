@@ -2,20 +2,25 @@
 
 #include <set>
 
+#include "shell/SolvaneConst.h"
 #include "util/Text.h"
 
 namespace solvane {
+
+using namespace SolvaneConst;
 
 std::optional<PieceCode> PieceCode::parse(std::string_view xybn) {
   if (xybn.size() != 4 || xybn.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
   const int file = xybn[0] - '0';
   const int rank = xybn[1] - '0';
-  if ((file != 0 && rank == 0) || xybn[2] > '1' || (xybn[3] != '1' && xybn[3] != '2')) return std::nullopt;
-  return PieceCode{file, rank, xybn[2] == '1', xybn[3] == '2'};
+  const bool owned = xybn[2] == TEBAN_SENTE || xybn[2] == TEBAN_GOTE;
+  if ((file != 0 && rank == 0) || !owned || (xybn[3] != NARI_FUNARI && xybn[3] != NARI_NARI)) return std::nullopt;
+  return PieceCode{file, rank, xybn[2] == TEBAN_GOTE, xybn[3] == NARI_NARI};
 }
 
 std::string PieceCode::text() const {
-  return {static_cast<char>('0' + file), static_cast<char>('0' + rank), gote ? '1' : '0', promoted ? '2' : '1'};
+  return {static_cast<char>('0' + file), static_cast<char>('0' + rank), gote ? TEBAN_GOTE : TEBAN_SENTE,
+          promoted ? NARI_NARI : NARI_FUNARI};
 }
 
 bool isPositionString(std::string_view csv) {

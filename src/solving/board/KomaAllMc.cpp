@@ -21,7 +21,7 @@ double KomaAllMc::getX(int number, std::string_view pieceCode) {
 double KomaAllMc::getY(std::string_view pieceCode) { return placeOf(pieceCode, SolvaneConst::KOMA_KIND_FU).y; }
 
 void KomaAllMc::move(std::string_view xyxyn, bool sente) {
-  const bool promoted = xyxyn[4] - '0' == SolvaneConst::ANS_NARI || code().promoted;
+  const bool promoted = xyxyn[4] == SolvaneConst::ANS_NARI || code().promoted;
   setLocationFromXybn(PieceCode{xyxyn[2] - '0', xyxyn[3] - '0', !sente, promoted}.text());
 }
 

@@ -111,10 +111,11 @@ void AnswerMgr::playPieceEffect() {
 void AnswerMgr::placeKomaAfter() {
   const PieceCode origin = PieceCode::of(selectionXybn);
   ansInfo.clear();
-  for (const int digit : {origin.file, origin.inHand() ? selectionKomaKindNumber : origin.rank, selectionX, selectionY,
-                          naruFlg ? ANS_NARI : ANS_FUNARI}) {
+  for (const int digit :
+       {origin.file, origin.inHand() ? selectionKomaKindNumber : origin.rank, selectionX, selectionY}) {
     ansInfo += std::to_string(digit);
   }
+  ansInfo += naruFlg ? ANS_NARI : ANS_FUNARI;
 
   tebanFlg = komaSelectionFlg = false;
   selectionXybn.clear();
