@@ -131,15 +131,15 @@ inline constexpr auto TEBAN_GOTE = "1";
 inline constexpr int ANS_FUNARI = 0;
 inline constexpr int ANS_NARI = 1;
 
-// The solving board. Its squares leave room at the right for the names of the ranks, beside the frame.
-inline constexpr double KOMAX_START = 409.8;
-inline constexpr double KOMAY_START = 168;
-inline constexpr double KOMADX = 50.6;
-inline constexpr double KOMADY = 51.106;
+// The solving board, which spans the stage. Its taps are read from the board clip, 119 below the stage's top.
+inline constexpr double KOMAX_START = 425;
+inline constexpr double KOMAY_START = 158;
+inline constexpr double KOMADX = 52.24;
+inline constexpr double KOMADY = 52.24 * 1.01;
 inline constexpr double KOMADAI_SENTE = 636;
 inline constexpr double KOMADAI_GOTE = -898;
-inline constexpr double BAN_START_X = 409.8;
-inline constexpr double BAN_START_Y = 49;
+inline constexpr double BAN_START_X = 425;
+inline constexpr double BAN_START_Y = 39;
 
 // The board of the work detail
 inline constexpr double KOMAX_START_FORD = 268.1;
@@ -175,11 +175,11 @@ inline constexpr double KOMADY_CD = 28.3395;
 inline constexpr double KOMADAI_SENTE_CD = 359;
 inline constexpr double KOMADAI_GOTE_CD = 58;
 
-// The replay board, with the squares of the solving board
-inline constexpr double KOMAX_START_PA = KOMAX_START;
-inline constexpr double KOMAY_START_PA = 100;
-inline constexpr double KOMADX_PA = KOMADX;
-inline constexpr double KOMADY_PA = KOMADY;
+// The replay board
+inline constexpr double KOMAX_START_PA = 425;
+inline constexpr double KOMAY_START_PA = 88.5;
+inline constexpr double KOMADX_PA = 52.24;
+inline constexpr double KOMADY_PA = 52.24 * 1.01;
 inline constexpr double KOMADAI_SENTE_PA = 568;
 inline constexpr double KOMADAI_GOTE_PA = -1000;
 
