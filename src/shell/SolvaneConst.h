@@ -166,6 +166,10 @@ inline constexpr double KOMADX_CS = 48.3;
 inline constexpr double KOMADY_CS = 48.3;
 inline constexpr double KOMADAI_SENTE_CS = 397.15;
 inline constexpr double KOMADAI_GOTE_CS = -105.15;
+/// Its taps are read from the board host, by a grid 0.1 taller a rank than its pieces.
+inline constexpr double BAN_START_X_CS = 410;
+inline constexpr double BAN_START_Y_CS = 79;
+inline constexpr double KOMADY_CS_TAP = KOMADY_CS + 0.1;
 
 // The board of the creation detail
 inline constexpr double KOMAX_START_CD = 259.95;
