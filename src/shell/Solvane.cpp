@@ -47,6 +47,8 @@ namespace {
 
 constexpr double kInformationShift = 600;
 constexpr double kNewsBarAwayY = 1000;
+/// How far the replay takes the news line and its bar down, out of view, text and all.
+constexpr double kNewsLineDrop = 1000;
 
 int countOf(const Number& number) { return number.within(0, INT_MAX).value_or(0); }
 
@@ -161,7 +163,15 @@ void Solvane::forceTopAway() {
 
 void Solvane::placeNewsBar(bool inPlace) {
   marquee_back_mc.y = inPlace ? art::kNewsBand.y : kNewsBarAwayY;
+  marquee_mc.y = MarqueeMc::kHome.y;
   marquee_mc.visible = inPlace;
+}
+
+bool Solvane::isNewsLineInPlace() const { return marquee_mc.visible && marquee_back_mc.y == art::kNewsBand.y; }
+
+void Solvane::lowerNewsLine() {
+  marquee_back_mc.y = art::kNewsBand.y + kNewsLineDrop;
+  marquee_mc.y = MarqueeMc::kHome.y + kNewsLineDrop;
 }
 
 void Solvane::onLogo() {

@@ -41,7 +41,9 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   open(1);
   shot("replay");
   EXPECT_THAT(looks(), ElementsAre(2, 2, 1, 1));
-  EXPECT_FALSE(isOnStage("marquee_back_mc"));
+  EXPECT_EQ(driver().find("marquee_back_mc").y, 1696.8) << "a thousand below its place, as is the news line";
+  EXPECT_EQ(driver().find("marquee_mc").y, 1700.15);
+  EXPECT_TRUE(driver().find("marquee_mc").visible);
   use("play_back");
   use("play_next");
   shot("replay-step");
@@ -63,7 +65,8 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   EXPECT_FALSE(part("selection_mc").isOnStage());
 
   use("BtnPlayBackPageMc");
-  EXPECT_TRUE(isOnStage("marquee_back_mc"));
+  EXPECT_EQ(driver().find("marquee_back_mc").y, 696.8);
+  EXPECT_EQ(driver().find("marquee_mc").y, 700.15);
   EXPECT_TRUE(canPress("btn_play_mc"));
 }
 
