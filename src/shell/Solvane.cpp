@@ -22,6 +22,7 @@
 #include "events/mvp/MvpPlayerDetailMc.h"
 #include "events/mvp/MvpPlayerListMc.h"
 #include "shell/SolvaneUtil.h"
+#include "shell/board/BoardDesign.h"
 #include "shell/coins/AlertNoCoinMc.h"
 #include "shell/common/EffectMc.h"
 #include "shell/help/HelpMenuMc.h"
@@ -76,6 +77,8 @@ void Solvane::startUp() {
   configTopBackCode = SolvaneUtil::getConfigTopBackCode(store());
   configTitleDisplayCode = SolvaneUtil::getConfigTitleDisplayCode(store());
   configDoubleTouchCode = SolvaneUtil::getConfigDoubleTouchCode(store());
+  // Every board, hand and piece shows the design from the first frame, not only once it opens.
+  tellDesign(*this);
   top_back_mc.show(configTopBackCode);
   top_menu_2.blankCount();
 }
