@@ -158,6 +158,11 @@ TEST_F(Sakui, TheDefendersHandLiesLeftOfItsFilesAndIsCounted) {
   EXPECT_NEAR(marker.x, -163.05 - 120 + 23, 1e-9);
   EXPECT_NEAR(marker.y, -105.15 + 30, 1e-9);
   shot("sakui-defender-selected");
+  press("icon_setting_mc");
+  press("btn_design_mc");
+  press("icon_setting_mc");
+  EXPECT_EQ(frame("sakui_mc.shogiban_sakui_mc.shogiban_design_mc"), 2);
+  shot("sakui-defender-selected-design-2");
 }
 
 /// The square that a tap reaches, on the stage: the board takes file f from x 458.3 - 48.3 f (left out) and rank r

@@ -103,6 +103,11 @@ TEST_F(FestivalBoardTest, TheNextWorkStandsAt360AndLeavesTheBoardAndTheHandInVie
   EXPECT_FALSE(overlap(paintedBoxes(next), {kSolvingLayout.squares(), kSolvingLayout.handRow(false)}));
   EXPECT_TRUE(canPress("btn_festival_work_next_mc"));
   shot("festival-next-work");
+  press("icon_setting_mc");
+  press("btn_design_mc");
+  press("icon_setting_mc");
+  EXPECT_TRUE(canPress("btn_festival_work_next_mc"));
+  shot("festival-next-work-design-2");
 }
 
 TEST_F(FestivalBoardTest, ALeftRunPutsUpNoNextWorkAndAnExpiredSessionDoesNotAdvanceIt) {
