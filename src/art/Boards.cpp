@@ -13,6 +13,10 @@ constexpr int kSide = 9;
 constexpr std::array<std::string_view, kSide> kRankNames{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
 /// Between the frame and a label.
 constexpr double kLabelGap = 2;
+/// Between a rank's name and the lines of its square, when the name stands inside it.
+constexpr double kCornerGap = 3;
+constexpr double kLargestLabel = 12;
+static_assert(kCornerGap + kLargestLabel + kCornerGap <= kEdgeNameReach);
 
 struct Surface {
   Paint ground;
@@ -54,32 +58,56 @@ void drawGrid(Picture& picture, const Grid& grid, const Surface& surface) {
   }
 }
 
-/// Both kinds of label in one style, so that the names of the ranks read as easily as the numbers of the files.
-void drawLabels(Picture& picture, const Grid& grid) {
-  const double size = std::clamp(grid.dx() / 4, 9.0, 12.0);
-  const TextStyle style = kCaption.sized(size).centered();
+double labelSize(const Grid& grid) { return std::clamp(grid.dx() / 4, 9.0, kLargestLabel); }
+
+/// Both kinds of label in one size, so that the names of the ranks read as easily as the numbers of the files.
+void drawFileNumbers(Picture& picture, const Grid& grid) {
+  const double size = labelSize(grid);
   for (int file = 1; file <= grid.files; ++file) {
     const Point corner = grid.crossing(file, 0);
-    picture.text(std::to_string(file), {corner.x, corner.y - size - kLabelGap, grid.dx(), size + 1}, style);
+    picture.text(std::to_string(file), {corner.x, corner.y - size - kLabelGap, grid.dx(), size + 1},
+                 kCaption.sized(size).centered());
   }
+}
+
+void drawRankNamesBeside(Picture& picture, const Grid& grid) {
+  const TextStyle style = kCaption.sized(labelSize(grid)).centered();
   for (int rank = 1; rank <= grid.ranks; ++rank) {
     const Point corner = grid.crossing(0, rank - 1);
     picture.text(kRankNames[rank - 1], {corner.x + kLabelGap, corner.y, kLabelRoom - kLabelGap, grid.dy()}, style);
   }
 }
 
+/// As chess boards mark their edge squares: small enough to leave the middle of the square to its piece.
+void drawRankNamesInside(Picture& picture, const Grid& grid, const Surface& surface) {
+  const double size = labelSize(grid);
+  const TextStyle style = kCaption.sized(size).in(surface.grid).centered();
+  for (int rank = 1; rank <= grid.ranks; ++rank) {
+    const Point corner = grid.crossing(0, rank - 1);
+    const Rect box{corner.x - kCornerGap - size, corner.y + kCornerGap, size, size};
+    picture.text(kRankNames[rank - 1], box, style);
+  }
+}
+
 }  // namespace
 
-void drawBoard(Picture& picture, Rect squares, int design) {
+void drawBoard(Picture& picture, Rect squares, int design, RankNames ranks) {
   const Grid grid{squares, kSide, kSide};
-  drawGrid(picture, grid, surfaceOf(design));
-  drawLabels(picture, grid);
+  const Surface& surface = surfaceOf(design);
+  drawGrid(picture, grid, surface);
+  drawFileNumbers(picture, grid);
+  if (ranks == RankNames::Beside) {
+    drawRankNamesBeside(picture, grid);
+  } else {
+    drawRankNamesInside(picture, grid, surface);
+  }
 }
 
 void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design) {
   const Grid grid{squares, std::clamp(files, 1, kSide), std::clamp(ranks, 1, kSide)};
   drawGrid(picture, grid, surfaceOf(design));
-  drawLabels(picture, grid);
+  drawFileNumbers(picture, grid);
+  drawRankNamesBeside(picture, grid);
 }
 
 void drawHandTray(Picture& picture, Rect box, int design, std::string_view label) {

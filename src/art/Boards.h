@@ -10,11 +10,23 @@ class Picture;
 
 namespace solvane::art {
 
-/// The wood and the grid of a board whose 81 squares fill `squares`, in design 1 or 2, with the numbers of its files
-/// above it and the names of its ranks at its right, clear of its frame. Both need `kLabelRoom` beside the squares.
-void drawBoard(Picture& picture, Rect squares, int design);
-
+/// How far the labels of a board reach from its squares: the numbers of the files above them, and the names of the
+/// ranks at their right where they stand beside the frame.
 inline constexpr double kLabelRoom = 16;
+
+/// How far in from the right of the squares the names of the ranks reach where they stand inside file 1.
+inline constexpr double kEdgeNameReach = 18;
+
+enum class RankNames {
+  Beside,  ///< at the right of the frame, in `kLabelRoom`, in the style of the file numbers
+  /// In the upper right corner of each square of file 1, in the colour of the grid, beneath any piece that stands
+  /// there: for a board that spans the stage and so has no room beside it.
+  InEdgeSquares
+};
+
+/// The wood and the grid of a board whose 81 squares fill `squares`, in design 1 or 2, with the numbers of its files
+/// above it and the names of its ranks.
+void drawBoard(Picture& picture, Rect squares, int design, RankNames ranks = RankNames::Beside);
 
 /// The upper right corner of a board, for a diagram: files 1 to `files` and ranks 1 to `ranks`, with their labels.
 void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design = 1);

@@ -22,6 +22,7 @@
 #include "events/mvp/MvpPlayerDetailMc.h"
 #include "events/mvp/MvpPlayerListMc.h"
 #include "shell/SolvaneUtil.h"
+#include "shell/board/BoardDesign.h"
 #include "shell/coins/AlertNoCoinMc.h"
 #include "shell/common/EffectMc.h"
 #include "shell/help/HelpMenuMc.h"
@@ -47,6 +48,8 @@ namespace {
 
 constexpr double kInformationShift = 600;
 constexpr double kNewsBarAwayY = 1000;
+/// How far the replay takes the news line and its bar down, out of view, text and all.
+constexpr double kNewsLineDrop = 1000;
 
 int countOf(const Number& number) { return number.within(0, INT_MAX).value_or(0); }
 
@@ -74,6 +77,8 @@ void Solvane::startUp() {
   configTopBackCode = SolvaneUtil::getConfigTopBackCode(store());
   configTitleDisplayCode = SolvaneUtil::getConfigTitleDisplayCode(store());
   configDoubleTouchCode = SolvaneUtil::getConfigDoubleTouchCode(store());
+  // Every board, hand and piece shows the design from the first frame, not only once it opens.
+  tellDesign(*this);
   top_back_mc.show(configTopBackCode);
   top_menu_2.blankCount();
 }
@@ -161,7 +166,15 @@ void Solvane::forceTopAway() {
 
 void Solvane::placeNewsBar(bool inPlace) {
   marquee_back_mc.y = inPlace ? art::kNewsBand.y : kNewsBarAwayY;
+  marquee_mc.y = MarqueeMc::kHome.y;
   marquee_mc.visible = inPlace;
+}
+
+bool Solvane::isNewsLineInPlace() const { return marquee_mc.visible && marquee_back_mc.y == art::kNewsBand.y; }
+
+void Solvane::lowerNewsLine() {
+  marquee_back_mc.y = art::kNewsBand.y + kNewsLineDrop;
+  marquee_mc.y = MarqueeMc::kHome.y + kNewsLineDrop;
 }
 
 void Solvane::onLogo() {

@@ -209,6 +209,9 @@ class Solvane : public Clip {
   bool saveFirstInfo(const FormVars& reply);
   /// The news line's bar is taken away while a work is solved.
   void placeNewsBar(bool inPlace);
+  /// Below the stage, with its text, until `placeNewsBar` brings it back.
+  void lowerNewsLine();
+  bool isNewsLineInPlace() const;
 
   // Moving between screens (SolvaneNavigation.cpp).
 

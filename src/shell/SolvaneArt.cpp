@@ -96,7 +96,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       work_title_bar_mc(add<WorkTitleBarMc>({"work_title_bar_mc", kStageRect})),
       root_back_btn_mc(add<BackButtonHolder>({"root_back_btn_mc", art::kTitleLeftButton})),
       marquee_back_mc(add({"marquee_back_mc", art::kNewsBand}, drawNewsBar)),
-      marquee_mc(add<MarqueeMc>({"marquee_mc", art::kNewsBand})),
+      marquee_mc(add<MarqueeMc>({"marquee_mc", MarqueeMc::kHome})),
       worklist_mc(add<WorklistMc>({"worklist_mc", kStageRect})),
       authorlist_mc(add<AuthorListMc>({"authorlist_mc", kStageRect})),
       create_mc(add<CreateMc>({"create_mc", kStageRect})),

@@ -133,15 +133,15 @@ inline constexpr char TEBAN_GOTE = '0' + ShogiConst::KOMA_GOTE;
 inline constexpr char ANS_FUNARI = ShogiConst::ACTION_FUNARI;
 inline constexpr char ANS_NARI = ShogiConst::ACTION_NARI;
 
-// The solving board. Its squares leave room at the right for the names of the ranks, beside the frame.
-inline constexpr double KOMAX_START = 409.8;
-inline constexpr double KOMAY_START = 168;
-inline constexpr double KOMADX = 50.6;
-inline constexpr double KOMADY = 51.106;
+// The solving board, which spans the stage. Its taps are read from the board clip, 119 below the stage's top.
+inline constexpr double KOMAX_START = 425;
+inline constexpr double KOMAY_START = 158;
+inline constexpr double KOMADX = 52.24;
+inline constexpr double KOMADY = 52.24 * 1.01;
 inline constexpr double KOMADAI_SENTE = 636;
 inline constexpr double KOMADAI_GOTE = -898;
-inline constexpr double BAN_START_X = 409.8;
-inline constexpr double BAN_START_Y = 49;
+inline constexpr double BAN_START_X = 425;
+inline constexpr double BAN_START_Y = 39;
 
 // The board of the work detail
 inline constexpr double KOMAX_START_FORD = 268.1;
@@ -168,6 +168,10 @@ inline constexpr double KOMADX_CS = 48.3;
 inline constexpr double KOMADY_CS = 48.3;
 inline constexpr double KOMADAI_SENTE_CS = 397.15;
 inline constexpr double KOMADAI_GOTE_CS = -105.15;
+/// Its taps are read from the board host, by a grid 0.1 taller a rank than its pieces.
+inline constexpr double BAN_START_X_CS = 410;
+inline constexpr double BAN_START_Y_CS = 79;
+inline constexpr double KOMADY_CS_TAP = KOMADY_CS + 0.1;
 
 // The board of the creation detail
 inline constexpr double KOMAX_START_CD = 259.95;
@@ -177,11 +181,11 @@ inline constexpr double KOMADY_CD = 28.3395;
 inline constexpr double KOMADAI_SENTE_CD = 359;
 inline constexpr double KOMADAI_GOTE_CD = 58;
 
-// The replay board, with the squares of the solving board
-inline constexpr double KOMAX_START_PA = KOMAX_START;
-inline constexpr double KOMAY_START_PA = 100;
-inline constexpr double KOMADX_PA = KOMADX;
-inline constexpr double KOMADY_PA = KOMADY;
+// The replay board
+inline constexpr double KOMAX_START_PA = 425;
+inline constexpr double KOMAY_START_PA = 88.5;
+inline constexpr double KOMADX_PA = 52.24;
+inline constexpr double KOMADY_PA = 52.24 * 1.01;
 inline constexpr double KOMADAI_SENTE_PA = 568;
 inline constexpr double KOMADAI_GOTE_PA = -1000;
 

@@ -3,6 +3,7 @@
 #include "create/editor/CreatePieces.h"
 #include "create/editor/KomaRollMc.h"
 #include "harness/BoardLabels.h"
+#include "harness/Corners.h"
 #include "stage/Picture.h"
 
 namespace solvane {
@@ -63,6 +64,29 @@ TEST_F(PositionEditorTest, ComposesANewCreationUnderTheNextId) {
   reply(kSavePosition, {{"res", 1}});
   EXPECT_EQ(view(), 2);
   EXPECT_EQ(pending(), std::vector<std::string>{"creates/getCreateWorkList/1"});
+}
+
+/// The square that a tap reaches, on the stage: the board takes file f from x 455.3 - 48.3 f (left out) and rank r
+/// from y 78 + 48.2 (r - 1), and lies at (4, 119).
+Rect tappedSquare(int file, int rank) { return {459.3 - file * 48.3, 119 + 78 + (rank - 1) * 48.2, 48.3, 48.2}; }
+
+TEST_F(PositionEditorTest, ATapNearACornerReachesItsOwnSquare) {
+  std::map<int, std::string> pawns;
+  for (int pawn = 1; pawn <= 18; ++pawn) pawns[pawn] = "0001";
+  startEditing({{"csv", positionWith(pawns)}});
+  // Each corner twice, on squares spread over the board: a pawn from the hand goes to each.
+  const std::array squares{13, 55, 99, 93, 19, 32, 77, 18};
+  for (std::size_t i = 0; i < squares.size(); ++i) {
+    const int square = squares[i];
+    const Point corner = cornersOf(tappedSquare(square / 10, square % 10))[i % 4];
+    SCOPED_TRACE(std::to_string(square) + " at " + std::to_string(corner.x) + ", " + std::to_string(corner.y));
+    tap(editorSquare(1, 10));
+    tap(corner);
+    EXPECT_TRUE(std::ranges::any_of(root().create_mc.kca, [&](const KomaAllForCreateMc& piece) {
+      return piece.xybn == std::to_string(square) + "01";
+    }));
+  }
+  EXPECT_EQ(textOf("kcTxt1"), "10");
 }
 
 TEST_F(PositionEditorTest, TheKingStaysOnTheBoardAndOtherPiecesGoToAHandUnpromoted) {

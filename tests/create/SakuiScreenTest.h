@@ -27,8 +27,10 @@ class SakuiScreenTest : public CreateScreenTest {
   bool prompts() { return isOnStage("sakui_mc.nari_alert_mc"); }
 
   void tapSquare(int square) { tap({435 - (square / 10 - 1) * 48.3, 221 + (square % 10 - 1) * 48.3}); }
-  /// Slots count from the right: pawn, lance, knight, silver, gold, bishop, rook. Each hand has slot n over file n.
-  void tapHand(int slot, bool defender = false) { tap({435 - (slot - 1) * 48.3, defender ? 159.0 : 661.0}); }
+  /// Slots count from the right: pawn, lance, knight, silver, gold, bishop, rook. The defender's lie 120 further left.
+  void tapHand(int slot, bool defender = false) {
+    tap({435 - (slot - 1) * 48.3 - (defender ? 120 : 0), defender ? 159.0 : 661.0});
+  }
   void move(int from, int to) {
     tapSquare(from);
     tapSquare(to);

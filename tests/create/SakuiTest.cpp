@@ -1,6 +1,10 @@
 #include "SakuiScreenTest.h"
+#include "create/CreateMc.h"
 #include "create/sakui/SakuiLayout.h"
+#include "create/sakui/SakuiMc.h"
+#include "create/sakui/ShogibanSakuiMc.h"
 #include "harness/BoardLabels.h"
+#include "harness/Corners.h"
 #include "harness/Cover.h"
 
 namespace solvane {
@@ -130,10 +134,15 @@ TEST_F(Sakui, HandPiecesAreToldApartAndAKingIsNeverDropped) {
   EXPECT_EQ(line(), "06550_01530_");
 }
 
-TEST_F(Sakui, TheDefendersHandLiesOverItsFilesAndIsCounted) {
+TEST_F(Sakui, TheDefendersHandLiesLeftOfItsFilesAndIsCounted) {
   openSakui(kMateInThree);
   EXPECT_EQ(textOf("sakui_mc.goteKcTxt1"), "17");
   EXPECT_EQ(textOf("sakui_mc.goteKcTxt5"), "2");
+  // In the screen's coordinates: slot 1 at -163.05, 120 to the left for the defender, in the row at -105.15.
+  const Clip& pawn = driver().find("sakui_mc.ks2");
+  EXPECT_NEAR(pawn.x, -163.05 - 120, 1e-9);
+  EXPECT_NEAR(pawn.y, -105.15, 1e-9);
+  EXPECT_NEAR(driver().find("sakui_mc.ks33").x, -163.05 - 4 * 48.3 - 120, 1e-9);
   EXPECT_FALSE(isOnStage("sakui_mc.ks40")) << "the second king is no piece to drop";
   std::vector<Rect> hand;
   for (int piece = 1; piece <= 38; ++piece) {
@@ -142,6 +151,37 @@ TEST_F(Sakui, TheDefendersHandLiesOverItsFilesAndIsCounted) {
   }
   EXPECT_FALSE(overlap(paintedBoxes(driver().find("sakui_mc.turn_mc")), hand));
   shot("sakui-defender-hand");
+
+  drop(kGold, 53);
+  tapHand(kPawn, true);
+  const Clip& marker = driver().find("sakui_mc.selection_mc");
+  EXPECT_NEAR(marker.x, -163.05 - 120 + 23, 1e-9);
+  EXPECT_NEAR(marker.y, -105.15 + 30, 1e-9);
+  shot("sakui-defender-selected");
+  press("icon_setting_mc");
+  press("btn_design_mc");
+  press("icon_setting_mc");
+  EXPECT_EQ(frame("sakui_mc.shogiban_sakui_mc.shogiban_design_mc"), 2);
+  shot("sakui-defender-selected-design-2");
+}
+
+/// The square that a tap reaches, on the stage: the board takes file f from x 458.3 - 48.3 f (left out) and rank r
+/// from y 79 + 48.4 (r - 1), and lies at (1, 118).
+Rect tappedSquare(int file, int rank) { return {459.3 - file * 48.3, 118 + 79 + (rank - 1) * 48.4, 48.3, 48.4}; }
+
+TEST_F(Sakui, ATapNearACornerReachesItsOwnSquare) {
+  openSakui(kMateInThree);
+  const SakuiMgr& board = root().create_mc.sakui_mc.shogiban_sakui_mc.answerMgr;
+  // Every square where a dropped gold gives check to the king on 5二.
+  for (const int square : {53, 43, 63, 42, 62, 51}) {
+    for (const Point corner : cornersOf(tappedSquare(square / 10, square % 10))) {
+      SCOPED_TRACE(std::to_string(square) + " at " + std::to_string(corner.x) + ", " + std::to_string(corner.y));
+      tapHand(kGold);
+      tap(corner);
+      EXPECT_EQ(board.getAnsProHandString2(), "05" + std::to_string(square) + "0_");
+      step(-1);
+    }
+  }
 }
 
 TEST_F(Sakui, SteppingBackKeepsTheLineUntilANewMoveCutsIt) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <ranges>
+#include <span>
 #include <variant>
 
 #include "stage/Picture.h"
@@ -14,6 +17,10 @@ constexpr std::array<std::string_view, 9> kRankNames{"一", "二", "三", "四",
 constexpr std::array<std::string_view, 9> kFileNames{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 /// How far beyond the squares the art of a board may reach: its frame, and nothing else of it.
 constexpr double kBoardReach = 8;
+/// What a name inside a square keeps between itself and the lines of its square.
+constexpr double kClearOfLines = 1.5;
+/// The least contrast of text with what it stands on.
+constexpr double kLeastContrast = 4.5;
 
 struct Label {
   std::string_view name;
@@ -62,7 +69,73 @@ bool shareArea(Rect a, Rect b) {
   return std::min(a.right(), b.right()) > std::max(a.x, b.x) && std::min(a.bottom(), b.bottom()) > std::max(a.y, b.y);
 }
 
+double luminance(Color color) {
+  const auto channel = [&](int shift) {
+    const double value = ((color.rgb >> shift) & 0xFF) / 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+
+double contrast(Color a, Color b) {
+  const double one = luminance(a), other = luminance(b);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+struct Fill {
+  Rect box;
+  Paint paint;
+};
+
+std::vector<Fill> fillsOf(const Clip& board) {
+  std::vector<Fill> fills;
+  const Transform toStage = board.toStage();
+  for (const Picture::Item& item : board.picture()->items()) {
+    if (const auto* fill = std::get_if<Picture::Fill>(&item.shape)) {
+      fills.push_back({toStage.map(item.transform.map(item.box)), fill->paint});
+    }
+  }
+  return fills;
+}
+
+bool covers(Rect outer, Rect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
+
 }  // namespace
+
+std::string edgeRankLabelFaults(const Clip& board, Rect squares) {
+  if (!board.picture()) return "the board has no picture";
+  const std::vector<Label> ranks = labelsOf(board, kRankNames);
+  const std::vector<Label> files = labelsOf(board, kFileNames);
+  if (ranks.size() != kRankNames.size() || files.size() != kFileNames.size())
+    return "a board names 9 files and 9 ranks";
+
+  const std::vector<Fill> fills = fillsOf(board);
+  // The topmost fill under all the squares: the wood, over any backing of the screen. The grid comes after it.
+  const auto top =
+      std::ranges::find_if(fills | std::views::reverse, [&](const Fill& fill) { return covers(fill.box, squares); });
+  if (top == fills.rend()) return "the board has no ground under its squares";
+  const auto ground = std::prev(top.base());
+  const std::span<const Fill> grid(std::next(ground), fills.end());
+  const Point pitch{squares.w / 9, squares.h / 9};
+  const double smallestFile = std::ranges::min(files, {}, [](const Label& file) { return file.style.size; }).style.size;
+  std::vector<std::string> faults;
+  for (const Label& rank : ranks) {
+    const std::string name(rank.name);
+    const int index = static_cast<int>(std::ranges::find(kRankNames, rank.name) - kRankNames.begin());
+    const Rect square{squares.right() - pitch.x, squares.y + index * pitch.y, pitch.x, pitch.y};
+    if (!covers(square.inset(kClearOfLines), rank.ink)) faults.push_back(name + " is not clear inside its square");
+    if (rank.style.size < smallestFile) faults.push_back(name + " is smaller than the numbers of the files");
+    for (const Color wood : {ground->paint.from, ground->paint.to}) {
+      if (contrast(rank.style.color, wood) < kLeastContrast) faults.push_back(name + " is too pale on the wood");
+    }
+    const bool onLine = std::ranges::any_of(
+        grid, [&](const Fill& line) { return shareArea(line.box, rank.ink.inset(-kClearOfLines)); });
+    if (onLine) faults.push_back(name + " touches a line of the grid");
+  }
+  return join(faults, "\n");
+}
 
 std::string rankLabelFaults(const Clip& board, Rect squares) {
   if (!board.picture()) return "the board has no picture";

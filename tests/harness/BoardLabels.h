@@ -12,4 +12,8 @@ namespace solvane {
 /// stand beside its rank or that leaves the stage. `squares` is where the board's 81 squares lie on the stage.
 std::string rankLabelFaults(const Clip& board, Rect squares);
 
+/// The same for a board whose ranks are named inside the squares of file 1: a name that does not stand clear of the
+/// lines inside its own square, that is smaller than a file number, or that is paler than text may be on the wood.
+std::string edgeRankLabelFaults(const Clip& board, Rect squares);
+
 }  // namespace solvane

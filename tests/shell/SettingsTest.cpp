@@ -1,12 +1,26 @@
 #include <gmock/gmock.h>
 
 #include "harness/AppTest.h"
+#include "shell/Solvane.h"
 #include "shell/SolvaneUtil.h"
+#include "shell/board/BoardDesign.h"
+#include "shell/board/PieceClip.h"
 
 namespace solvane {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The paths of the boards and pieces under `clip` that do not show design 2.
+void collectOtherDesigns(const Clip& clip, const std::string& path, std::vector<std::string>& found) {
+  const auto* piece = dynamic_cast<const PieceClip*>(&clip);
+  const bool board = dynamic_cast<const BoardArt*>(&clip) != nullptr;
+  if ((board && clip.currentFrame() != 2) || (piece && !piece->xybn.empty() && clip.currentFrame() <= 40)) {
+    found.push_back(path);
+  }
+  for (const auto& child : clip.children()) collectOtherDesigns(*child, path + "." + child->name(), found);
+}
 
 struct SettingsPanel : AppTest {
   void open() {
@@ -64,6 +78,18 @@ TEST_F(SettingsPanel, SettingsStepAndOutlastTheRun) {
     EXPECT_EQ(frame(button), code) << button;
     EXPECT_EQ(store.read(std::string("orvoworks_solvane_config_") + word + "1"), (FormVars{{"code", code}}));
   }
+}
+
+TEST_F(SettingsPanel, AStoredDesignShowsOnEveryBoardFromTheFirstFrame) {
+  SolvaneUtil::setConfigDesignCode(store, 2);
+  startLoggedIn();
+  std::vector<std::string> others;
+  collectOtherDesigns(root(), "root", others);
+  EXPECT_THAT(others, IsEmpty());
+
+  press("top_menu_1");
+  EXPECT_EQ(frame("shogiban_mc.shogiban_design_mc"), 2) << "while the work is on its way";
+  shot("board-opening-design-2");
 }
 
 TEST_F(SettingsPanel, LightsAndCoinsAreLockedBelowLevelFour) {

@@ -91,15 +91,23 @@ TEST_F(FestivalBoardTest, TheNextWorkIsNotCoveredByThePraiseForTheLast) {
   EXPECT_EQ(frame("effect_correct_mc4"), 1);
 }
 
-TEST_F(FestivalBoardTest, TheNextWorkLeavesTheBoardAndTheHandInView) {
+TEST_F(FestivalBoardTest, TheNextWorkStandsAt360AndLeavesTheBoardAndTheHandInView) {
   login(4);
   startRunAt(1);
   solveByTaps(*this);
   reply(kProgress, {});
   const Clip& next = root().btn_festival_work_next_mc;
   ASSERT_TRUE(next.isOnStage());
+  EXPECT_EQ(next.x, 360);
+  for (const Rect box : paintedBoxes(next)) EXPECT_LE(box.right(), kStageRect.w) << "its art fits the stage";
   EXPECT_FALSE(overlap(paintedBoxes(next), {kSolvingLayout.squares(), kSolvingLayout.handRow(false)}));
   EXPECT_TRUE(canPress("btn_festival_work_next_mc"));
+  shot("festival-next-work");
+  press("icon_setting_mc");
+  press("btn_design_mc");
+  press("icon_setting_mc");
+  EXPECT_TRUE(canPress("btn_festival_work_next_mc"));
+  shot("festival-next-work-design-2");
 }
 
 TEST_F(FestivalBoardTest, ALeftRunPutsUpNoNextWorkAndAnExpiredSessionDoesNotAdvanceIt) {

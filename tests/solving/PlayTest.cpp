@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "harness/Corners.h"
 #include "solving/BoardTest.h"
+#include "solving/board/KomaAllMc.h"
 #include "solving/prompts/NariAlertMc.h"
 #include "stage/Picture.h"
 
@@ -102,6 +104,36 @@ TEST_F(PlayTest, HandPiecesAreToldApartByKindAndDropOnlyWhereTheyCanMoveAgain) {
   tap(handSlotOf(3));
   EXPECT_FALSE(isOnStage("selection_mc"));
   EXPECT_THAT(litSquares(), IsEmpty());
+}
+
+/// The square that a tap reaches, on the stage: file 1 takes x from 425 (left out) to 477.24, each further file one
+/// 52.24 to the left; rank 1 takes y from 39 to 91.7624 in the board, whose top lies 119 down the stage.
+Rect tappedSquare(int file, int rank) {
+  constexpr double kFileWidth = 52.24, kRankHeight = 52.24 * 1.01;
+  return {425 - (file - 1) * kFileWidth, 119 + 39 + (rank - 1) * kRankHeight, kFileWidth, kRankHeight};
+}
+
+TEST_F(PlayTest, ATapNearACornerReachesItsOwnSquare) {
+  constexpr int kGold = 31;
+  login();
+  root().configDoubleTouchCode = 1;
+  for (const int square : {12, 19, 55, 91, 99}) {
+    const std::string drop = "05" + std::to_string(square) + "0";
+    const Rect place = tappedSquare(square / 10, square % 10);
+    // A longer line, so that no verdict ends the work: two taps during the reply take the drop back.
+    open({{"csv", positionWith({{39, "5111"}, {kGold, "0001"}})}, {"answercsv", drop + "_51410_"}, {"progresscnt", 3}});
+    press("kma31");
+    for (const Point corner : cornersOf(place)) {
+      SCOPED_TRACE(drop + " at " + std::to_string(corner.x) + ", " + std::to_string(corner.y));
+      tap(corner);
+      EXPECT_EQ(codeOf(kGold), drop.substr(2, 2) + "01");
+      const Clip& piece = root().kma[kGold];
+      EXPECT_TRUE(piece.toStage().map(piece.box()).contains(place.center())) << "the piece stands where the tap went";
+      tap(tappedSquare(7, 7).center());
+      tap(tappedSquare(7, 7).center());
+      ASSERT_EQ(codeOf(kGold), "0001") << "taken back, and the gold is selected again";
+    }
+  }
 }
 
 TEST_F(PlayTest, EachKindReachesItsOwnSquares) {

@@ -41,15 +41,17 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   open(1);
   shot("replay");
   EXPECT_THAT(looks(), ElementsAre(2, 2, 1, 1));
-  EXPECT_FALSE(isOnStage("marquee_back_mc"));
+  EXPECT_EQ(driver().find("marquee_back_mc").y, 1696.8) << "a thousand below its place, as is the news line";
+  EXPECT_EQ(driver().find("marquee_mc").y, 1700.15);
+  EXPECT_TRUE(driver().find("marquee_mc").visible);
   use("play_back");
   use("play_next");
   shot("replay-step");
   EXPECT_EQ(part("ks37").currentFrame(), 17);
   EXPECT_EQ(part("ks1").currentFrame(), 1);
   EXPECT_EQ(held(1), "1");
-  EXPECT_NEAR(part("selection_mc").x, 409.8 - 2 * 50.6 + 25, 1e-6);
-  EXPECT_NEAR(part("selection_mc").y, 100 + 2 * 51.106 + 33, 1e-6);
+  EXPECT_NEAR(part("selection_mc").x, 425 - 2 * 52.24 + 25, 1e-6);
+  EXPECT_NEAR(part("selection_mc").y, 88.5 + 2 * 52.7624 + 33, 1e-6);
 
   use("play_last");
   use("play_next");
@@ -63,18 +65,20 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   EXPECT_FALSE(part("selection_mc").isOnStage());
 
   use("BtnPlayBackPageMc");
-  EXPECT_TRUE(isOnStage("marquee_back_mc"));
+  EXPECT_EQ(driver().find("marquee_back_mc").y, 696.8);
+  EXPECT_EQ(driver().find("marquee_mc").y, 700.15);
   EXPECT_TRUE(canPress("btn_play_mc"));
 }
 
-TEST_F(Replay, TheNamesOfTheRanksStandClearOfTheBoardAndItsPieces) {
-  open(1);
-  EXPECT_EQ(
-      rankLabelFaults(part("shogiban_mc"), driver().find("play_answer_mc").toStage().map(kReplayLayout.squares())), "");
-  const std::vector<Rect> labels = rankLabels(part("shogiban_mc"));
-  ASSERT_EQ(labels.size(), 9);
-  for (int piece = 1; piece <= 40; ++piece) {
-    EXPECT_FALSE(overlap(paintedBoxes(part("ks" + std::to_string(piece))), labels)) << piece;
+TEST_F(Replay, TheRanksAreNamedInsideTheEdgeSquaresInBothDesigns) {
+  for (const int design : {1, 2}) {
+    SCOPED_TRACE(design);
+    root().configDesignCode = design;
+    open(1);
+    const Rect squares = driver().find("play_answer_mc").toStage().map(kReplayLayout.squares());
+    EXPECT_EQ(edgeRankLabelFaults(part("shogiban_mc"), squares), "");
+    shot("replay-ranks-" + std::to_string(design));
+    leave();
   }
 }
 

@@ -114,8 +114,8 @@ TEST_F(WrongMoveTest, ArrowCodesArePlacedTurnedAndStretched) {
     SCOPED_TRACE(c.code);
     arrow.setPosition(c.code);
     EXPECT_EQ(arrow.currentFrame(), c.frame);
-    EXPECT_NEAR(arrow.x, 435.1 - (c.file - 1) * 50.6, 0.01);
-    EXPECT_NEAR(arrow.y, 166 + (c.rank - 0.5) * 51.106, 0.01);
+    EXPECT_NEAR(arrow.x, 451.12 - (c.file - 1) * 52.24, 0.01);
+    EXPECT_NEAR(arrow.y, 156 + (c.rank - 0.5) * 52.7624, 0.01);
     EXPECT_NEAR(arrow.rotation, c.rotation, 0.1);
     EXPECT_NEAR(arrow.box().h, c.length, 0.1);
   }

@@ -19,8 +19,8 @@ constexpr Rect kBackButton = inSakui(kStepBackButton);
 constexpr Rect kCounter = inSakui({112, 88, 84, 44});
 constexpr Rect kNextButton = inSakui(kStepNextButton);
 constexpr Rect kMenuButton = inSakui({348, 88, 124, 44});
-/// Over files 8 and 9, where the defender's hand has no slots.
-constexpr Rect kTurn = inSakui({6, 144, 108, 30});
+/// At the right of the defender's hand, which ends over file 2.
+constexpr Rect kTurn = inSakui({352, 144, 116, 30});
 constexpr Rect kGuide = inSakui({12, 690, 456, 32});
 
 struct BtnSakuiSettingMc : art::Button {

@@ -14,9 +14,9 @@ namespace solvane {
 namespace {
 
 // The grid that taps are read by, in the board's coordinates.
-constexpr double kGridRight = SolvaneConst::BAN_START_X - 15 + SolvaneConst::KOMADX_CS;
-constexpr double kGridTop = SolvaneConst::BAN_START_Y + 40;
-constexpr Point kGridPitch{SolvaneConst::KOMADX_CS, SolvaneConst::KOMADY_CS + 0.1};
+constexpr double kGridRight = SolvaneConst::BAN_START_X_CS + SolvaneConst::KOMADX_CS;
+constexpr double kGridTop = SolvaneConst::BAN_START_Y_CS;
+constexpr Point kGridPitch{SolvaneConst::KOMADX_CS, SolvaneConst::KOMADY_CS_TAP};
 
 constexpr int kMiddleRank = 5;
 constexpr int kDefendersKing = ShogiConst::KOMA_NUMBER_ST_GYOKU;

@@ -8,8 +8,8 @@ namespace solvane {
 /// solved, so that the last position and its hand stay in view.
 class BtnFestivalWorkNextMc : public art::Button {
  public:
-  /// Its place while it is hidden, off the stage.
-  static constexpr Rect kBox{550, 690.5, 140, 34};
+  /// Its place while it is hidden, off the stage; as wide as the stage leaves it where it is shown.
+  static constexpr Rect kBox{550, 690.5, 112, 34};
 
   explicit BtnFestivalWorkNextMc(Seat seat);
 
@@ -17,7 +17,8 @@ class BtnFestivalWorkNextMc : public art::Button {
   void unDisplay() { x = kBox.x; }
 
  private:
-  static constexpr double kShownX = 336;
+  static constexpr double kShownX = 360;
+  static_assert(kShownX + kBox.w <= kStageRect.w - 8);
 };
 
 }  // namespace solvane

@@ -21,8 +21,8 @@ class BoardArt : public AppClip, public FollowsDesign {
   void followDesign() override;
 };
 
-/// Draws every board, piece and mark under `clip` in the design that is set. The settings change the design over any
-/// screen, and each board otherwise sets it only when it opens.
+/// Draws every board, piece and mark under `clip` in the design that is set. The app tells it to all at its start, the
+/// settings whenever they change it, and each board sets it again when it opens.
 void tellDesign(Clip& clip);
 
 }  // namespace solvane

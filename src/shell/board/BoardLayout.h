@@ -12,8 +12,8 @@ struct BoardLayout {
   Point pitch;
   double senteHandY;
   double goteHandY;
-  /// Moves the slots of the kings in the defender's hand, to take them off the stage where that hand is seen.
-  double goteKingShift = 0;
+  /// Moves every slot of the defender's hand along its row.
+  double goteHandShift = 0;
 
   constexpr Rect square(int file, int rank) const {
     return {start.x - (file - 1) * pitch.x, start.y + (rank - 1) * pitch.y, pitch.x, pitch.y};
@@ -26,8 +26,7 @@ struct BoardLayout {
   constexpr Rect handSlot(int kind, bool gote) const {
     using SolvaneConst::KOMA_KIND_HISHA, SolvaneConst::KOMA_KIND_KAKU;
     const int slot = kind == KOMA_KIND_HISHA ? KOMA_KIND_KAKU : kind == KOMA_KIND_KAKU ? KOMA_KIND_HISHA : kind;
-    const double shift = gote && kind >= SolvaneConst::KOMA_KIND_GYOKU ? goteKingShift : 0;
-    return {square(slot, 1).x + shift, gote ? goteHandY : senteHandY, pitch.x, pitch.y};
+    return {square(slot, 1).x + (gote ? goteHandShift : 0), gote ? goteHandY : senteHandY, pitch.x, pitch.y};
   }
   /// As wide as the board.
   constexpr Rect handRow(bool gote) const { return {squares().x, gote ? goteHandY : senteHandY, squares().w, pitch.y}; }

@@ -3,7 +3,6 @@
 #include "art/Panels.h"
 #include "shell/Solvane.h"
 #include "shell/common/Buttons.h"
-#include "shell/home/MarqueeMc.h"
 
 namespace solvane {
 
@@ -11,7 +10,7 @@ HeaderMenu::HeaderMenu(Seat seat, std::string title, Painter content) : Popup(se
   setArt([this, title = std::move(title), content = std::move(content)](Picture& picture, Rect area, int frame) {
     if (frame == Hidden) return;
     // A screen that has taken the news line away may have put controls in its place.
-    art::drawBacking(picture, root().marquee_mc.visible ? art::kScreenBand : art::kModalArea);
+    art::drawBacking(picture, root().isNewsLineInPlace() ? art::kScreenBand : art::kModalArea);
     art::drawTitleBand(picture);
     picture.text(title, art::kTitleText, art::kTitle.centered());
     if (content) content(picture, area, frame);

@@ -12,7 +12,7 @@
 namespace solvane::help {
 namespace {
 
-constexpr double kLabelRoom = 15;
+using art::kLabelRoom;
 constexpr double kTrayGap = 5;
 constexpr double kTrayLabelWidth = 50;
 constexpr double kTallestTray = 44;

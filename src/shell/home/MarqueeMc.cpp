@@ -15,7 +15,8 @@ constexpr double kLongestLine = 3000;
 
 MarqueeMc::MarqueeMc(Seat seat)
     : Clip(seat),
-      marqueeTxt(add<TextField>({"marqueeTxt", {0, 0, kLongestLine, box().h}}, art::kNote.in(art::kWhite))) {
+      marqueeTxt(add<TextField>({"marqueeTxt", {0, art::kNewsBand.y - kHome.y, kLongestLine, art::kNewsBand.h}},
+                                art::kNote.in(art::kWhite))) {
   x = kStartX;
   onEveryFrame([this] {
     x -= kStep;

@@ -17,7 +17,7 @@ constexpr Rect local(Rect onStage) { return onStage.moved(0, -kOriginY); }
 void drawDesign(Picture& picture, Rect, int design) {
   const Rect hand = kSolvingLayout.handRow(false);
   art::drawBacking(picture, local(art::kScreenBand.united(art::kNewsBand)));
-  art::drawBoard(picture, local(kSolvingLayout.squares()), design);
+  art::drawBoard(picture, local(kSolvingLayout.squares()), design, art::RankNames::InEdgeSquares);
   art::drawHandTray(picture, local(hand.inset(-1, 0)), design);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "art/Boards.h"
 #include "shell/board/BoardLayout.h"
 
 namespace solvane {
@@ -10,6 +9,6 @@ inline constexpr BoardLayout kSolvingLayout{.start = {SolvaneConst::KOMAX_START,
                                             .pitch = {SolvaneConst::KOMADX, SolvaneConst::KOMADY},
                                             .senteHandY = SolvaneConst::KOMADAI_SENTE,
                                             .goteHandY = SolvaneConst::KOMADAI_GOTE};
-static_assert(kSolvingLayout.squares().right() + art::kLabelRoom <= kStageRect.w, "the names of the ranks fit beside");
+static_assert(kSolvingLayout.squares().right() <= kStageRect.w, "the board spans the stage, and no more");
 
 }  // namespace solvane

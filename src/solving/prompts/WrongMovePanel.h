@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/Boards.h"
 #include "art/Panels.h"
 #include "solving/board/SolvingLayout.h"
 
@@ -16,10 +17,10 @@ struct Layout {
   Rect mainButton;
 };
 
-/// From the left of the stage to the right of the board, against its bottom.
+/// From the left of the stage to the names of the ranks in file 1, against the bottom of the board.
 constexpr Rect panelOfHeight(double height) {
   const Rect board = kSolvingLayout.squares();
-  return {2, board.bottom() - height, board.right() - 2, height};
+  return {2, board.bottom() - height, board.right() - art::kEdgeNameReach - 2, height};
 }
 
 constexpr Layout tall(Rect panel) {

@@ -30,7 +30,7 @@ void drawReplay(Picture& picture, Rect) {
 }
 
 void drawReplayBoard(Picture& picture, Rect, int design) {
-  art::drawBoard(picture, kReplayLayout.squares(), design);
+  art::drawBoard(picture, kReplayLayout.squares(), design, art::RankNames::InEdgeSquares);
   art::drawHandTray(picture, kReplayLayout.handRow(false), design);
 }
 

@@ -38,7 +38,7 @@ void PlayAnswerMc::displayByWork(std::string_view position, std::string_view lin
 
 void PlayAnswerMc::display() {
   showScreen();
-  root().placeNewsBar(false);
+  root().lowerNewsLine();
   root().displayAd();
   root().rootPreLoad();
 }
