@@ -74,7 +74,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       effect_nari_mc(add<EffectNariMc>({"effect_nari_mc"})),
       arrow_mc(addNumbered<KomaArrowMc>(3, {"arrow_mc"}, {})),
       alert_check_mc(addCheckAlert(*this)),
-      move_un_collect_mc(add<MoveUnCollectMc>({"move_un_collect_mc"})),
+      move_un_collect_mc(add<MoveUnCollectMc>({"move_un_collect_mc", MoveUnCollectMc::kBox})),
       nari_alert_mc(add<NariAlertMc>({"nari_alert_mc"})),
       un_collect_des_mc(add<UnCollectDesMc>({"un_collect_des_mc", kStageRect})),
       uncorrect_light_mc(add<UnCorrectLightMc>({"uncorrect_light_mc", kStageRect})),
