@@ -117,7 +117,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       collect_mc(add<CollectMc>({"collect_mc", kStageRect})),
       effect_correct_mc(addCorrectEffects(*this)),
       effect_ranking_mc(addRankingEffect(*this)),
-      progress_second_mc(add<ProgressSecondMc>({"progress_second_mc"})),
+      progress_second_mc(add<ProgressSecondMc>({"progress_second_mc", ProgressSecondMc::kBox})),
       review_pop_mc(add<ReviewPopMc>({"review_pop_mc", kStageRect})),
       confirm_work_back_mc(add<ConfirmWorkBackMc>({"confirm_work_back_mc", kStageRect})),
       answer_menu_mc(add<AnswerMenuMc>({"answer_menu_mc", kStageRect})),

@@ -7,7 +7,6 @@
 #include "shell/common/NoticeMc.h"
 #include "shell/login/LoginMc.h"
 #include "shell/login/ToastMc.h"
-#include "solving/result/ProgressSecondMc.h"
 
 namespace solvane {
 namespace {
@@ -53,8 +52,6 @@ TEST_F(Toast, EveryNoticeFitsBesideTheMascotAndTheIndicator) {
   expectWhole(root().effect_mc.wordsOf(SolvaneConst::EFFECT_CONNECT_ERROR));
   root().effect_mc.doFestivalStart(10);
   expectWhole("第10問　スタート");
-  root().progress_second_mc.display("9999");
-  expectWhole("タイム 9999 秒");
   for (const std::string_view words : {LoginMc::kKeyNotStored, std::string_view("作品詳細を見るにはログインが必要です"),
                                        std::string_view("一覧を更新してから作成してください")}) {
     root().alert_window_mc.tell(words);

@@ -1,13 +1,14 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "events/festival/BtnFestivalWorkNextMc.h"
 #include "events/festival/FestivalDetailMc.h"
 #include "harness/Cover.h"
-#include "shell/login/LoginMc.h"
-#include "shell/login/ToastMc.h"
 #include "solving/BoardTest.h"
 #include "solving/board/KomaAllMc.h"
 #include "solving/board/SolvingLayout.h"
+#include "solving/result/ProgressSecondMc.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -66,11 +67,13 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   EXPECT_TRUE(std::ranges::all_of(root().effect_correct_mc, [](const Clip& praise) {
     return praise.currentFrame() == 1;
   })) << "the praise has made way for the seal of the run";
-  EXPECT_EQ(text("toast_mc.noticeTxt"), "タイム 83 秒");
+  EXPECT_EQ(text("progress_second_mc.secondTxt"), "83");
+  EXPECT_NE(frame("progress_second_mc"), 1);
   std::vector<Rect> inView{kSolvingLayout.handRow(false)};
   for (const KomaAllMc& piece : root().kma) std::ranges::copy(paintedBoxes(piece), std::back_inserter(inView));
   frames(4);
-  EXPECT_FALSE(overlap(paintedBoxes(root().login_mc.toast_mc.notice_mc), inView));
+  EXPECT_THAT(textBoxes(root().progress_second_mc.secondTxt, "83"), testing::SizeIs(1));
+  EXPECT_FALSE(overlap(paintedBoxes(root().progress_second_mc), inView));
   EXPECT_EQ(root().userLevel(), 5);
   EXPECT_FALSE(isOnStage("btn_festival_work_next_mc"));
   frames(8);
