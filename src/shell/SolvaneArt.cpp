@@ -130,7 +130,7 @@ Solvane::Solvane(Seat seat, Ads& adKit, Settings appSettings)
       effect_mc(add<EffectMc>({"effect_mc", kStageRect})),
       login_mc(add<LoginMc>({"login_mc", kStageRect})),
       tutorial_mc(add<TutorialMc>({"tutorial_mc", kStageRect})),
-      alert_window_mc(add<AlertWindowMc>({"alert_window_mc"})),
+      alert_window_mc(add<AlertWindowMc>({"alert_window_mc", LoginMc::kNoticePlace})),
       game_close_confirm_mc(add<GameCloseConfirmMc>({"game_close_confirm_mc", kStageRect})),
       webViewInfo(add<WebView>({"webViewInfo"})),
       webView(add<WebView>({"webView"})),
