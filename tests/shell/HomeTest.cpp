@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "harness/AppTest.h"
+#include "harness/Cover.h"
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
 #include "util/Text.h"
@@ -139,6 +140,20 @@ TEST_F(Home, EffectsEndByThemselvesAndBlockNothing) {
   root().effect_mc.connectError(EffectMc::Failure::Refused);
   frames(12);
   shot("effect-10-refused");
+}
+
+/// The seal comes down from above its place at a larger size: over the whole of that way it may cover no control. The
+/// help's first page has its web button just outside the place where the seal comes to rest.
+TEST_F(Home, ACelebrationPaintsOverNoControlAnywhereOnItsWay) {
+  usesRealFonts = true;
+  startLoggedIn();
+  press("icon_help_mc");
+  ASSERT_TRUE(canPress("help_menu_mc.btn_web_mc"));
+  root().effect_mc.doLevelUp();
+  for (int frame = 0; frame < 40; ++frame) {
+    EXPECT_THAT(controlsUnderEffects(stage()), IsEmpty()) << "at frame " << frame;
+    frames(1);
+  }
 }
 
 TEST_F(Home, TheFestivalStartShowsItsNumberUpToTen) {

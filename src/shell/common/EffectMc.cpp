@@ -1,6 +1,7 @@
 #include "shell/common/EffectMc.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/Button.h"
 #include "art/Panels.h"
@@ -27,8 +28,8 @@ constexpr int kFestivalClearFrames = 26;
 constexpr int kCelebrationFrames = 34;
 /// The start names no work past the tenth.
 constexpr int kLastFestivalNumber = 10;
-/// Points across a celebration's place, in each direction, at which to look for a control beneath it.
-constexpr int kSamples = 6;
+/// How far apart to look for a control beneath a celebration: closer than the smallest control is high or wide.
+constexpr double kSamplePitch = 16;
 
 struct BtnFestivalResendMc : art::Button {
   BtnFestivalResendMc(Seat seat, Solvane& root)
@@ -61,14 +62,18 @@ void EffectMc::doFestivalStart(int number) {
 
 void EffectMc::celebrate(int frame) {
   // A seal takes the middle of the stage. It is a flourish over a finished board: once the player has gone on to
-  // something that can be pressed there, it gives way, as the words it stands for are shown elsewhere too.
-  if (!liesOverAControl(kSealBox)) show(frame);
+  // something that can be pressed anywhere on its way, it gives way, as the words it stands for are shown elsewhere
+  // too.
+  const art::PassingEffect& seal = animations_.at(frame);
+  if (!liesOverAControl(seal.toStage().map(seal.reach()))) show(frame);
 }
 
 bool EffectMc::liesOverAControl(Rect area) {
-  for (int row = 0; row <= kSamples; ++row) {
-    for (int column = 0; column <= kSamples; ++column) {
-      const Point point{area.x + area.w * column / kSamples, area.y + area.h * row / kSamples};
+  const int columns = static_cast<int>(std::ceil(area.w / kSamplePitch));
+  const int rows = static_cast<int>(std::ceil(area.h / kSamplePitch));
+  for (int row = 0; row <= rows; ++row) {
+    for (int column = 0; column <= columns; ++column) {
+      const Point point{area.x + area.w * column / columns, area.y + area.h * row / rows};
       for (const Clip* clip : stage().pathAt(point)) {
         if (clip->listensToPresses()) return true;
       }
