@@ -158,11 +158,13 @@ TEST_F(Home, ACelebrationPaintsOverNoControlAnywhereOnItsWay) {
 
 TEST_F(Home, TheFestivalStartShowsItsNumberUpToTen) {
   startLoggedIn();
-  const std::pair<int, std::string> cases[] = {{0, "0"}, {7, "7"}, {10, "10"}, {12, "10"}};
-  for (const auto& [number, shown] : cases) {
+  const std::tuple<int, int, int> cases[] = {{0, 12, 2}, {7, 12, 9}, {10, 3, 2}, {12, 3, 2}};
+  for (const auto& [number, tens, ones] : cases) {
     root().effect_mc.doFestivalStart(number);
-    frames(6);
-    EXPECT_EQ(text("toast_mc.noticeTxt"), "第" + shown + "問　スタート") << number;
+    frames(5);
+    EXPECT_EQ(frame("effect_mc.unit1"), 12) << "blank until the seventh frame";
+    frames(1);
+    EXPECT_EQ(std::pair(frame("effect_mc.unit2"), frame("effect_mc.unit1")), std::pair(tens, ones)) << number;
   }
 }
 

@@ -51,8 +51,6 @@ TEST_F(Toast, EveryNoticeFitsBesideTheMascotAndTheIndicator) {
   // The longest of the words that are made as they are needed.
   root().effect_mc.connectError(EffectMc::Failure::Refused);
   expectWhole(root().effect_mc.wordsOf(SolvaneConst::EFFECT_CONNECT_ERROR));
-  root().effect_mc.doFestivalStart(10);
-  expectWhole("第10問　スタート");
   AlertWindowMc& alert = root().alert_window_mc;
   for (const std::string_view words : {LoginMc::kKeyNotStored, std::string_view("作品詳細を見るにはログインが必要です"),
                                        std::string_view("一覧を更新してから作成してください")}) {

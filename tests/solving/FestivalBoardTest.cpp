@@ -42,6 +42,14 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   startRunAt(4);
   EXPECT_EQ(text("work_title_bar_mc.titleTxt"), "第4問");
   EXPECT_EQ(frame("under_light_mc"), 3);
+  // The start names the work while the board can already be played, so it lies over none of it.
+  EXPECT_EQ(frame("effect_mc"), SolvaneConst::EFFECT_FESTIVAL_START);
+  frames(8);
+  shot("festival-start");
+  while (frame("effect_mc") != 1) {
+    EXPECT_THAT(controlsUnderEffects(stage()), testing::IsEmpty());
+    frames(1);
+  }
   play("05230");
   frames(24);
   EXPECT_EQ(frame("un_collect_des_mc"), 1) << "the wrong lines were the last work's";
