@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -19,10 +20,13 @@ class FestivalBoardTest : public BoardTest {
  protected:
   static constexpr auto kProgress = "festivals/progressFestival/0.9";
 
-  void startRunAt(int progress) {
+  /// `meanwhile` is what the player does while the start is on its way.
+  void startRunAt(
+      int progress, const std::function<void()>& meanwhile = [] {}) {
     root().onFestivalWorkUnit(4, 1);
     reply("festivals/getDetail/4", {{"id", 4}, {"openflg", 1}, {"timerank", "-"}, {"progress", progress}});
     press("BtnFestivalPlayMc");
+    meanwhile();
     FormVars run;
     for (int number = 1; number <= 5; ++number) {
       run.setRow(number, {{"scene_csv", position()},
@@ -90,6 +94,16 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   root().displayWork(18);
   EXPECT_FALSE(root().festivalPlayFlg);
   EXPECT_EQ(frame("under_light_mc"), 1);
+}
+
+TEST_F(FestivalBoardTest, TheStartGivesWayToAPanelThatIsOpenOverTheBoard) {
+  login(4);
+  startRunAt(1, [this] { press("icon_setting_mc"); });
+  ASSERT_TRUE(canPress("setting_menu_mc.btn_set_doubletouch_mc"));
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_THAT(controlsUnderEffects(stage()), testing::IsEmpty()) << "at frame " << frame;
+    frames(1);
+  }
 }
 
 TEST_F(FestivalBoardTest, TheNextWorkIsNotCoveredByThePraiseForTheLast) {

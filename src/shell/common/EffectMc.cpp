@@ -1,6 +1,6 @@
 #include "shell/common/EffectMc.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "art/Button.h"
 #include "art/Digits.h"
@@ -31,8 +31,6 @@ constexpr int kFestivalClearFrames = 26;
 constexpr int kCelebrationFrames = 34;
 /// The frame of the festival start on which its number shows.
 constexpr int kFestivalNumberFrame = 7;
-/// How far apart to look for a control beneath a celebration: closer than the smallest control is high or wide.
-constexpr double kSamplePitch = 16;
 
 struct BtnFestivalResendMc : art::Button {
   BtnFestivalResendMc(Seat seat, Solvane& root)
@@ -58,6 +56,23 @@ void drawResend(Picture& picture, Rect box, int) {
                art::kBody.centered().middle());
 }
 
+bool shareArea(Rect a, Rect b) {
+  return std::min(a.right(), b.right()) > std::max(a.x, b.x) && std::min(a.bottom(), b.bottom()) > std::max(a.y, b.y);
+}
+
+/// Whether a control that the player could press now, and that paints something, shares some of that area: one
+/// within the clip and not held under a screen that lies over it. A board that maps its taps to squares is seen by
+/// its art and its pieces instead.
+bool holdsAControlIn(Stage& stage, Clip& clip, Rect area) {
+  if (clip.listensToPresses() && clip.picture() && !clip.picture()->bounds().empty()) {
+    const Rect drawn = clip.toStage().map(clip.picture()->bounds());
+    if (shareArea(drawn, area) && std::ranges::count(stage.pathAt(drawn.center()), &clip) > 0) return true;
+  }
+  return std::ranges::any_of(clip.children(), [&](const auto& child) {
+    return child->isShownInParent() && !child->passive && holdsAControlIn(stage, *child, area);
+  });
+}
+
 }  // namespace
 
 EffectMc::EffectMc(Seat seat) : AppClip(seat) {
@@ -70,30 +85,18 @@ EffectMc::EffectMc(Seat seat) : AppClip(seat) {
 
 void EffectMc::doFestivalStart(int number) {
   num1 = number;
-  show(EFFECT_FESTIVAL_START);
+  celebrate(EFFECT_FESTIVAL_START);
 }
 
 void EffectMc::celebrate(int frame) {
-  // A seal takes the middle of the stage. It is a flourish over a finished board: once the player has gone on to
-  // something that can be pressed anywhere on its way, it gives way, as the words it stands for are shown elsewhere
-  // too.
+  // A flourish, whose words are shown elsewhere too: the seals over a finished board, the start beneath the hand,
+  // which the work's title names as well. Where the player has a panel open that can be pressed anywhere on its way,
+  // it gives way.
   const art::PassingEffect& seal = animations_.at(frame);
   if (!liesOverAControl(seal.toStage().map(seal.reach()))) show(frame);
 }
 
-bool EffectMc::liesOverAControl(Rect area) {
-  const int columns = static_cast<int>(std::ceil(area.w / kSamplePitch));
-  const int rows = static_cast<int>(std::ceil(area.h / kSamplePitch));
-  for (int row = 0; row <= rows; ++row) {
-    for (int column = 0; column <= columns; ++column) {
-      const Point point{area.x + area.w * column / columns, area.y + area.h * row / rows};
-      for (const Clip* clip : stage().pathAt(point)) {
-        if (clip->listensToPresses()) return true;
-      }
-    }
-  }
-  return false;
-}
+bool EffectMc::liesOverAControl(Rect area) { return holdsAControlIn(stage(), stage(), area); }
 
 void EffectMc::startAnimation(int frame) {
   for (auto& [its, animation] : animations_) {
