@@ -9,6 +9,8 @@ namespace {
 
 constexpr double kFramesIn = 4;
 constexpr double kFramesOut = 5;
+/// How far a fading effect rises into place.
+constexpr double kFadeRise = 10;
 
 double scaleOf(PassingEffect::Motion motion, double arrival, double progress) {
   switch (motion) {
@@ -42,6 +44,16 @@ void PassingEffect::playUntil(int lastFrame) {
   play(kStartFrame);
 }
 
+Rect PassingEffect::reach() const {
+  // Each motion is largest either as it arrives or as it ends.
+  const double largest = std::max({1.0, scaleOf(motion_, 0, 0), scaleOf(motion_, 1, 1)});
+  const Rect drawn = body_.picture() && !body_.picture()->bounds().empty() ? body_.picture()->bounds() : box();
+  const Point center = box().center();
+  const Rect scaled{center.x + largest * (drawn.x - center.x), center.y + largest * (drawn.y - center.y),
+                    largest * drawn.w, largest * drawn.h};
+  return motion_ == Motion::Fade ? scaled.united(scaled.moved(0, kFadeRise)) : scaled;
+}
+
 void PassingEffect::pose(int frame) {
   const double elapsed = frame - kStartFrame + 1;
   const double remaining = 1 - std::min(1.0, elapsed / kFramesIn);
@@ -51,7 +63,7 @@ void PassingEffect::pose(int frame) {
   body_.alpha = std::min(arrival, (endFrame_ - frame + 1) / kFramesOut);
   body_.scaleX = body_.scaleY = scale;
   body_.moveTo(box().center() * (1 - scale));
-  if (motion_ == Motion::Fade) body_.y += 10 * (1 - arrival);
+  if (motion_ == Motion::Fade) body_.y += kFadeRise * (1 - arrival);
 }
 
 Painter notice(std::string text, Icon icon) {

@@ -26,6 +26,9 @@ class PassingEffect : public Clip {
   Clip& body() const { return body_; }
   /// Runs it once, to this last frame in place of the one it was made with.
   void playUntil(int lastFrame);
+  /// All that it may paint over on its way, in its own coordinates: its picture where it is largest, and as far as
+  /// it moves.
+  Rect reach() const;
   /// A further frame script.
   void onStep(std::function<void(int frame)> script) { step_ = std::move(script); }
 

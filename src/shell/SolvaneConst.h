@@ -190,6 +190,8 @@ inline constexpr double KOMADAI_SENTE_PA = 568;
 inline constexpr double KOMADAI_GOTE_PA = -1000;
 
 // Other positions
+/// Where the notice of an unexplained wrong move stands, for a move to the lower ranks.
+inline constexpr double ALERT_Y = 360;
 inline constexpr double WORKDETAIL_X = 20;
 inline constexpr double WORKDETAIL_Y = 146;
 

@@ -94,7 +94,7 @@ TEST_F(WorkDetail, NeedsALoginAndStaysWhileARatingIsOut) {
   root().exeLogout();
   root().displayWorkDetail(2, 2);
   EXPECT_THAT(pending(), IsEmpty());
-  EXPECT_EQ(text("toast_mc.noticeTxt"), "作品詳細を見るにはログインが必要です");
+  EXPECT_EQ(text("alert_window_mc.alertTxt"), "作品詳細を見るにはログインが必要です");
   EXPECT_EQ(shown("titleTxt"), "作品2");
 }
 

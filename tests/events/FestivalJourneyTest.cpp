@@ -68,7 +68,7 @@ TEST_F(FestivalJourney, TenWorksAcrossARestartWinAFlagAndAPlaceInTheRankings) {
   ASSERT_EQ(numberOnBoard(), 4);
   solveUpTo(10);
   EXPECT_EQ(frame("effect_mc"), 6);
-  EXPECT_EQ(text("toast_mc.noticeTxt"), "タイム 100 秒");
+  EXPECT_EQ(text("progress_second_mc.secondTxt"), "100");
   frames(10);
   shot("journey-finish");
   frames(60);

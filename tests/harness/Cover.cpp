@@ -5,6 +5,8 @@
 #include <variant>
 
 #include "art/Effects.h"
+#include "shell/login/LoginMc.h"
+#include "shell/login/ToastMc.h"
 #include "stage/Driver.h"
 #include "stage/Picture.h"
 #include "stage/Stage.h"
@@ -109,6 +111,16 @@ bool isWithin(const Clip& clip, const Clip& ancestor) {
   return false;
 }
 
+/// The toast gives its greeting's place to the passing notices, its own and the alert window's alike; the mascot
+/// beside them, and the tap on the toast, stay as they were.
+bool speaksInTheToastsPlace(const Clip& control, const art::PassingEffect& effect) {
+  if (!dynamic_cast<const ToastMc*>(&control)) return false;
+  const Rect place = LoginMc::kNoticePlace;
+  return std::ranges::all_of(paintedBoxes(effect), [place](Rect box) {
+    return box.x >= place.x && box.y >= place.y && box.right() <= place.right() && box.bottom() <= place.bottom();
+  });
+}
+
 std::string pathOf(const Clip& clip) {
   std::string path = clip.name().empty() ? classNameOf(clip) : clip.name();
   for (const Clip* each = clip.parent(); each && each->name() != "root"; each = each->parent()) {
@@ -128,7 +140,8 @@ std::vector<std::string> controlsUnderEffects(Stage& stage) {
     if (!kStageRect.contains(area.center()) || std::ranges::count(stage.pathAt(area.center()), control) == 0) continue;
     for (const auto& [effectOrder, effect] : shown.effects) {
       // A control's own effect, such as a glow, is part of its look.
-      const bool coversIt = effectOrder > controlOrder && !isWithin(*effect, *control);
+      const bool coversIt =
+          effectOrder > controlOrder && !isWithin(*effect, *control) && !speaksInTheToastsPlace(*control, *effect);
       if (coversIt && overlap(paintedBoxes(*effect), {area})) {
         covered.push_back(pathOf(*control) + " under " + pathOf(*effect));
       }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "harness/AppTest.h"
+#include "harness/Cover.h"
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
 #include "util/Text.h"
@@ -141,13 +142,29 @@ TEST_F(Home, EffectsEndByThemselvesAndBlockNothing) {
   shot("effect-10-refused");
 }
 
+/// The seal comes down from above its place at a larger size: over the whole of that way it may cover no control. The
+/// help's first page has its web button just outside the place where the seal comes to rest.
+TEST_F(Home, ACelebrationPaintsOverNoControlAnywhereOnItsWay) {
+  usesRealFonts = true;
+  startLoggedIn();
+  press("icon_help_mc");
+  ASSERT_TRUE(canPress("help_menu_mc.btn_web_mc"));
+  root().effect_mc.doLevelUp();
+  for (int frame = 0; frame < 40; ++frame) {
+    EXPECT_THAT(controlsUnderEffects(stage()), IsEmpty()) << "at frame " << frame;
+    frames(1);
+  }
+}
+
 TEST_F(Home, TheFestivalStartShowsItsNumberUpToTen) {
   startLoggedIn();
-  const std::pair<int, std::string> cases[] = {{0, "0"}, {7, "7"}, {10, "10"}, {12, "10"}};
-  for (const auto& [number, shown] : cases) {
+  const std::tuple<int, int, int> cases[] = {{0, 12, 2}, {7, 12, 9}, {10, 3, 2}, {12, 3, 2}};
+  for (const auto& [number, tens, ones] : cases) {
     root().effect_mc.doFestivalStart(number);
-    frames(6);
-    EXPECT_EQ(text("toast_mc.noticeTxt"), "第" + shown + "問　スタート") << number;
+    frames(5);
+    EXPECT_EQ(frame("effect_mc.unit1"), 12) << "blank until the seventh frame";
+    frames(1);
+    EXPECT_EQ(std::pair(frame("effect_mc.unit2"), frame("effect_mc.unit1")), std::pair(tens, ones)) << number;
   }
 }
 

@@ -2,6 +2,10 @@
 
 #include "harness/AppTest.h"
 #include "shell/Solvane.h"
+#include "shell/common/AlertWindowMc.h"
+#include "shell/common/EffectMc.h"
+#include "shell/login/LoginMc.h"
+#include "shell/login/ToastMc.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -199,6 +203,55 @@ TEST_F(Login, TheAccountIsManagedFromTheToast) {
   reply("logins/update/", {{"lc", 2}, {"key", "NEW"}, {"name", "fresh"}});
   EXPECT_EQ(toast(), "ようこそfreshさん｡");
   EXPECT_EQ(storedKey(), "NEW");
+}
+
+/// The form speaks through the toast, so that while it is open no notice lies over its words: one that is showing
+/// ends, and one told meanwhile waits for the form to close, if it is not over by then.
+TEST_F(Login, TheFormsWordsWinOverEveryNotice) {
+  startLoggedIn(1, {}, account(2, kSessionKey));
+  const ToastMc& band = root().login_mc.toast_mc;
+  const auto noticeShows = [&] { return isOnStage("toast_mc.notice_mc.body") || isOnStage("alert_window_mc.body"); };
+  const auto formSpeaks = [&](const char* words) {
+    SCOPED_TRACE(words);
+    EXPECT_EQ(toast(), words);
+    EXPECT_TRUE(band.msg.visible);
+    EXPECT_FALSE(noticeShows());
+  };
+  const std::pair<const char*, std::function<void()>> notices[] = {
+      {"ブックマークしました", [&] { root().effect_mc.show(EffectMc::EFFECT_BOOKMARK_ON); }},
+      {"このリンク先は設定されていません", [&] { root().alert_window_mc.tell("このリンク先は設定されていません"); }},
+  };
+  for (const auto& [words, tell] : notices) {
+    SCOPED_TRACE(words);
+    tell();
+    frames(4);
+    ASSERT_TRUE(paints(words));
+    ASSERT_TRUE(noticeShows());
+    press("toast_mc");
+    formSpeaks("情報を管理します");
+    shot("account-form-over-notice");
+    tell();
+    frames(2);
+    formSpeaks("情報を管理します");
+    send("管理人");
+    formSpeaks("名前に禁則文字があります");
+    press("form_mc.form_close_mc");
+    frames(1);
+    EXPECT_TRUE(noticeShows()) << "the notice that waited";
+    EXPECT_FALSE(band.msg.visible);
+    frames(40);
+    EXPECT_FALSE(noticeShows());
+    EXPECT_TRUE(band.msg.visible);
+  }
+
+  // One that is over before the form closes is not said late.
+  press("toast_mc");
+  root().effect_mc.doSave();
+  frames(40);
+  press("form_mc.form_close_mc");
+  frames(1);
+  EXPECT_FALSE(noticeShows());
+  EXPECT_EQ(toast(), "ようこそ" + std::string(kName) + "さん｡");
 }
 
 TEST_F(Login, AGuestLogsOutAndLeavesNothingBehind) {

@@ -7,7 +7,6 @@
 #include "shell/common/NoticeMc.h"
 #include "shell/login/LoginMc.h"
 #include "shell/login/ToastMc.h"
-#include "solving/result/ProgressSecondMc.h"
 
 namespace solvane {
 namespace {
@@ -26,20 +25,21 @@ TEST_F(Toast, EveryNoticeFitsBesideTheMascotAndTheIndicator) {
   startLoggedIn();
   ToastMc& toast = root().login_mc.toast_mc;
   const std::vector<Rect> indicator{root().login_mc.loading_mc.toStage().map(root().login_mc.loading_mc.box())};
-  const auto expectWhole = [&](const std::string& what) {
+  const auto expectWholeIn = [&](const art::PassingEffect& plate, const TextField& field, const std::string& what) {
     SCOPED_TRACE(what);
     frames(6);
-    EXPECT_EQ(toast.noticeTxt.text(), what);
+    EXPECT_TRUE(plate.body().isOnStage());
+    EXPECT_EQ(field.text(), what);
     EXPECT_FALSE(toast.msg.visible) << "the notice takes the greeting's place";
-    EXPECT_GE(toast.noticeTxt.style().size, 15);
-    EXPECT_LE(stage().device().typesetter.textHeight(what, toast.noticeTxt.style(), toast.noticeTxt.box().w),
-              toast.noticeTxt.box().h);
-    for (const Rect box : paintedBoxes(toast.notice_mc)) {
+    EXPECT_GE(field.style().size, 15);
+    EXPECT_LE(stage().device().typesetter.textHeight(what, field.style(), field.box().w), field.box().h);
+    for (const Rect box : paintedBoxes(plate)) {
       const Rect band = art::kToastBand;
       EXPECT_TRUE(box.x >= band.x && box.y >= band.y && box.right() <= band.right() && box.bottom() <= band.bottom());
     }
-    EXPECT_FALSE(overlap(paintedBoxes(toast.notice_mc), indicator));
+    EXPECT_FALSE(overlap(paintedBoxes(plate), indicator));
   };
+  const auto expectWhole = [&](const std::string& what) { expectWholeIn(toast.notice_mc, toast.noticeTxt, what); };
 
   std::vector<NoticeMc*> notices;
   collectNotices(root(), notices);
@@ -51,14 +51,12 @@ TEST_F(Toast, EveryNoticeFitsBesideTheMascotAndTheIndicator) {
   // The longest of the words that are made as they are needed.
   root().effect_mc.connectError(EffectMc::Failure::Refused);
   expectWhole(root().effect_mc.wordsOf(SolvaneConst::EFFECT_CONNECT_ERROR));
-  root().effect_mc.doFestivalStart(10);
-  expectWhole("第10問　スタート");
-  root().progress_second_mc.display("9999");
-  expectWhole("タイム 9999 秒");
+  AlertWindowMc& alert = root().alert_window_mc;
   for (const std::string_view words : {LoginMc::kKeyNotStored, std::string_view("作品詳細を見るにはログインが必要です"),
                                        std::string_view("一覧を更新してから作成してください")}) {
-    root().alert_window_mc.tell(words);
-    expectWhole(std::string(words));
+    alert.tell(words);
+    expectWholeIn(alert, alert.alertTxt, std::string(words));
+    EXPECT_FALSE(toast.notice_mc.body().isOnStage()) << "the toast's own notice has made way";
   }
   shot("toast-home");
   frames(40);

@@ -1,13 +1,15 @@
 #include <algorithm>
+#include <functional>
+
+#include <gmock/gmock.h>
 
 #include "events/festival/BtnFestivalWorkNextMc.h"
 #include "events/festival/FestivalDetailMc.h"
 #include "harness/Cover.h"
-#include "shell/login/LoginMc.h"
-#include "shell/login/ToastMc.h"
 #include "solving/BoardTest.h"
 #include "solving/board/KomaAllMc.h"
 #include "solving/board/SolvingLayout.h"
+#include "solving/result/ProgressSecondMc.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -18,10 +20,13 @@ class FestivalBoardTest : public BoardTest {
  protected:
   static constexpr auto kProgress = "festivals/progressFestival/0.9";
 
-  void startRunAt(int progress) {
+  /// `meanwhile` is what the player does while the start is on its way.
+  void startRunAt(
+      int progress, const std::function<void()>& meanwhile = [] {}) {
     root().onFestivalWorkUnit(4, 1);
     reply("festivals/getDetail/4", {{"id", 4}, {"openflg", 1}, {"timerank", "-"}, {"progress", progress}});
     press("BtnFestivalPlayMc");
+    meanwhile();
     FormVars run;
     for (int number = 1; number <= 5; ++number) {
       run.setRow(number, {{"scene_csv", position()},
@@ -41,6 +46,14 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   startRunAt(4);
   EXPECT_EQ(text("work_title_bar_mc.titleTxt"), "第4問");
   EXPECT_EQ(frame("under_light_mc"), 3);
+  // The start names the work while the board can already be played, so it lies over none of it.
+  EXPECT_EQ(frame("effect_mc"), SolvaneConst::EFFECT_FESTIVAL_START);
+  frames(8);
+  shot("festival-start");
+  while (frame("effect_mc") != 1) {
+    EXPECT_THAT(controlsUnderEffects(stage()), testing::IsEmpty());
+    frames(1);
+  }
   play("05230");
   frames(24);
   EXPECT_EQ(frame("un_collect_des_mc"), 1) << "the wrong lines were the last work's";
@@ -66,11 +79,13 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   EXPECT_TRUE(std::ranges::all_of(root().effect_correct_mc, [](const Clip& praise) {
     return praise.currentFrame() == 1;
   })) << "the praise has made way for the seal of the run";
-  EXPECT_EQ(text("toast_mc.noticeTxt"), "タイム 83 秒");
+  EXPECT_EQ(text("progress_second_mc.secondTxt"), "83");
+  EXPECT_NE(frame("progress_second_mc"), 1);
   std::vector<Rect> inView{kSolvingLayout.handRow(false)};
   for (const KomaAllMc& piece : root().kma) std::ranges::copy(paintedBoxes(piece), std::back_inserter(inView));
   frames(4);
-  EXPECT_FALSE(overlap(paintedBoxes(root().login_mc.toast_mc.notice_mc), inView));
+  EXPECT_THAT(textBoxes(root().progress_second_mc.secondTxt, "83"), testing::SizeIs(1));
+  EXPECT_FALSE(overlap(paintedBoxes(root().progress_second_mc), inView));
   EXPECT_EQ(root().userLevel(), 5);
   EXPECT_FALSE(isOnStage("btn_festival_work_next_mc"));
   frames(8);
@@ -79,6 +94,16 @@ TEST_F(FestivalBoardTest, ARunAdvancesOnlyOnAnAcceptedReportAndEndsWithItsTime) 
   root().displayWork(18);
   EXPECT_FALSE(root().festivalPlayFlg);
   EXPECT_EQ(frame("under_light_mc"), 1);
+}
+
+TEST_F(FestivalBoardTest, TheStartGivesWayToAPanelThatIsOpenOverTheBoard) {
+  login(4);
+  startRunAt(1, [this] { press("icon_setting_mc"); });
+  ASSERT_TRUE(canPress("setting_menu_mc.btn_set_doubletouch_mc"));
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_THAT(controlsUnderEffects(stage()), testing::IsEmpty()) << "at frame " << frame;
+    frames(1);
+  }
 }
 
 TEST_F(FestivalBoardTest, TheNextWorkIsNotCoveredByThePraiseForTheLast) {

@@ -73,16 +73,31 @@ TEST_F(WrongMoveTest, TheNextMoveEndsTheAlertForAMoveWithoutCheck) {
 }
 
 TEST_F(WrongMoveTest, TheVerdictStandsClearOfTheMove) {
-  const FormVars lance{{"csv", positionWith({{39, "1111"}, {19, "0201"}})}};
-  for (const auto& [move, rank] : {std::pair{"02150", 5}, {"02160", 6}}) {
+  // The gold stays in the hand, beneath the notice when it stands low.
+  const FormVars lance{{"csv", positionWith({{39, "1111"}, {19, "0201"}, {31, "0001"}})}};
+  // To rank 5 or above it, the notice stands 300 lower than for a move to the ranks below.
+  for (const auto& [move, rank, noticeY] : {std::tuple{"02150", 5, 660.0}, {"02160", 6, 360.0}}) {
+    SCOPED_TRACE(move);
     FormVars work = lance;
     work.merge(wrongLine(move + std::string("_"), "0"));
     open(work);
     play(move);
-    frames(6);
     EXPECT_EQ(frame("un_collect_des_mc"), 1) << "a line with a trailing _ is never the one played";
-    EXPECT_FALSE(hidesSomething(root().move_un_collect_mc));
+    const MoveUnCollectMc& notice = root().move_un_collect_mc;
+    EXPECT_EQ(notice.y, noticeY);
+    EXPECT_EQ(notice.currentFrame(), MoveUnCollectMc::kStartFrame);
+    EXPECT_EQ(frame("toast_mc.notice_mc"), 1) << "it is said on the board, not in the toast band";
+    frames(6);
+    EXPECT_THAT(textBoxes(notice.body(), "不正解"), testing::SizeIs(1));
+    EXPECT_FALSE(overlap(paintedBoxes(notice), {kSolvingLayout.square(1, rank)})) << "the dropped lance stays in view";
     shot("unexplained-" + std::to_string(rank));
+    // While it is said, nothing beneath it can be pressed, and it is gone when the work starts again.
+    while (notice.currentFrame() != 1) {
+      EXPECT_THAT(controlsUnderEffects(stage()), testing::IsEmpty());
+      frames(1);
+    }
+    EXPECT_EQ(judge().getNowCsv(), work.get("csv"));
+    EXPECT_THAT(controlsUnderEffects(stage()), testing::IsEmpty());
   }
 
   FormVars work = lance;

@@ -69,8 +69,9 @@ void FestivalDetailMc::onCompleteStartFestival(const FormVars& reply) {
 
   for (int number = 1; number <= kFestivalWorks; ++number) works[number] = readWork(reply.row(number));
   if (!canStart()) return errorHandlingForStart(reply);
-  app.effect_mc.doFestivalStart(progress);
   app.shogiban_mc.displayFestivalWork(progress);
+  // Once the board is up, so that the start can tell what it would lie over.
+  app.effect_mc.doFestivalStart(progress);
   app.root_back_btn_mc.show(Solvane::BackAfterAsking);
   app.festivalPlayFlg = true;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "art/Button.h"
+#include "art/Digits.h"
 #include "art/Panels.h"
 #include "shell/Solvane.h"
+#include "shell/common/NumberUnitMc.h"
 #include "stage/Stage.h"
 
 namespace solvane {
@@ -16,6 +18,8 @@ using Motion = art::PassingEffect::Motion;
 namespace {
 
 constexpr Rect kSealBox{130, 260, 220, 220};
+/// Beneath the attacker's hand and above the ad strip, where nothing can be pressed while a work is being solved.
+constexpr Rect kStartStrip{90, 690, 300, 34};
 constexpr const char* kNoReplyWords = "通信エラーのため\r完了できませんでした";
 constexpr const char* kRefusedWords = "サーバーが受け付けなかったため\r完了できませんでした";
 /// Below the dialog that asks whether to leave the board, whose answers it would cover.
@@ -25,20 +29,48 @@ constexpr Rect kResendPanel{60, 504, 360, 188};
 constexpr int kFestivalStartFrames = 25;
 constexpr int kFestivalClearFrames = 26;
 constexpr int kCelebrationFrames = 34;
-/// The start names no work past the tenth.
-constexpr int kLastFestivalNumber = 10;
-/// Points across a celebration's place, in each direction, at which to look for a control beneath it.
-constexpr int kSamples = 6;
+/// The frame of the festival start on which its number shows.
+constexpr int kFestivalNumberFrame = 7;
 
 struct BtnFestivalResendMc : art::Button {
   BtnFestivalResendMc(Seat seat, Solvane& root)
       : Button(seat, art::primary("もう一度送る", Icon::Reload), [&root] { root.onBtnFestivalResend(); }) {}
 };
 
+// The number stands between 第 and 問, as one digit or two.
+constexpr TextStyle kStartWords = art::kTitle.sized(22).in(art::kWhite);
+constexpr Rect kTens{126, 0, 16, 34};
+constexpr Rect kOnes = kTens.moved(kTens.w, 0);
+
+void drawFestivalStart(Picture& picture, Rect box, int) {
+  picture.rect(box, art::kIndigo.faded(0.95), 10);
+  art::drawIcon(picture, Icon::Flag, {box.x + 26, box.center().y}, art::kWood, 18);
+  picture.text("第", {kTens.x - 26, 0, 24, box.h}, kStartWords.centered().middle());
+  picture.text("問", {kOnes.right() + 2, 0, 24, box.h}, kStartWords.centered().middle());
+  picture.text("スタート", {kOnes.right() + 36, 0, 110, box.h}, art::kStrong.sized(17).in(art::kWood).middle());
+}
+
 void drawResend(Picture& picture, Rect box, int) {
   art::drawPanel(picture, box, "送信できませんでした");
   picture.text("正解の記録がまだ届いていません。\r通信を確かめて、送り直してください。", {16, 52, box.w - 32, 60},
                art::kBody.centered().middle());
+}
+
+bool shareArea(Rect a, Rect b) {
+  return std::min(a.right(), b.right()) > std::max(a.x, b.x) && std::min(a.bottom(), b.bottom()) > std::max(a.y, b.y);
+}
+
+/// Whether a control that the player could press now, and that paints something, shares some of that area: one
+/// within the clip and not held under a screen that lies over it. A board that maps its taps to squares is seen by
+/// its art and its pieces instead.
+bool holdsAControlIn(Stage& stage, Clip& clip, Rect area) {
+  if (clip.listensToPresses() && clip.picture() && !clip.picture()->bounds().empty()) {
+    const Rect drawn = clip.toStage().map(clip.picture()->bounds());
+    if (shareArea(drawn, area) && std::ranges::count(stage.pathAt(drawn.center()), &clip) > 0) return true;
+  }
+  return std::ranges::any_of(clip.children(), [&](const auto& child) {
+    return child->isShownInParent() && !child->passive && holdsAControlIn(stage, *child, area);
+  });
 }
 
 }  // namespace
@@ -53,29 +85,18 @@ EffectMc::EffectMc(Seat seat) : AppClip(seat) {
 
 void EffectMc::doFestivalStart(int number) {
   num1 = number;
-  // It comes with a board that can be played at once, so it takes the toast band rather than the board.
-  notices_.at(EFFECT_FESTIVAL_START).words =
-      "第" + std::to_string(std::min(number, kLastFestivalNumber)) + "問　スタート";
-  show(EFFECT_FESTIVAL_START);
+  celebrate(EFFECT_FESTIVAL_START);
 }
 
 void EffectMc::celebrate(int frame) {
-  // A seal takes the middle of the stage. It is a flourish over a finished board: once the player has gone on to
-  // something that can be pressed there, it gives way, as the words it stands for are shown elsewhere too.
-  if (!liesOverAControl(kSealBox)) show(frame);
+  // A flourish, whose words are shown elsewhere too: the seals over a finished board, the start beneath the hand,
+  // which the work's title names as well. Where the player has a panel open that can be pressed anywhere on its way,
+  // it gives way.
+  const art::PassingEffect& seal = animations_.at(frame);
+  if (!liesOverAControl(seal.toStage().map(seal.reach()))) show(frame);
 }
 
-bool EffectMc::liesOverAControl(Rect area) {
-  for (int row = 0; row <= kSamples; ++row) {
-    for (int column = 0; column <= kSamples; ++column) {
-      const Point point{area.x + area.w * column / kSamples, area.y + area.h * row / kSamples};
-      for (const Clip* clip : stage().pathAt(point)) {
-        if (clip->listensToPresses()) return true;
-      }
-    }
-  }
-  return false;
-}
+bool EffectMc::liesOverAControl(Rect area) { return holdsAControlIn(stage(), stage(), area); }
 
 void EffectMc::startAnimation(int frame) {
   for (auto& [its, animation] : animations_) {
@@ -140,7 +161,27 @@ void EffectMc::addCelebrations() {
   addAnimation(EFFECT_FES_CLEAR, kSealBox, art::seal("完走", "全問クリア！"), Motion::Stamp, kFestivalClearFrames);
 }
 
-void EffectMc::addFestivalStart() { addNotice(EFFECT_FESTIVAL_START, "スタート", Icon::Flag, kFestivalStartFrames); }
+void EffectMc::addFestivalStart() {
+  // It comes with a board that can be played at once, so it keeps clear of the board and the hand.
+  auto& animation =
+      addAnimation(EFFECT_FESTIVAL_START, kStartStrip, drawFestivalStart, Motion::Pop, kFestivalStartFrames);
+  auto& tens = animation.body().add<art::DigitClip>({"unit2", kTens}, kStartWords, kBadgeZeroFrame);
+  auto& ones = animation.body().add<art::DigitClip>({"unit1", kOnes}, kStartWords, kBadgeZeroFrame);
+  animation.onStep([this, &tens, &ones](int step) {
+    if (step == 1) {
+      tens.showBlank();
+      ones.showBlank();
+    } else if (step == kFestivalNumberFrame) {
+      // The start names no work past the tenth.
+      const bool tenth = num1 >= 10;
+      if (tenth) tens.showDigit(1);
+      ones.showDigit(tenth ? 0 : num1);
+      ones.x = tenth ? kOnes.x : kTens.x + kTens.w / 2;
+    } else if (step == kFestivalStartFrames) {
+      show(Idle);
+    }
+  });
+}
 
 void EffectMc::addResend() {
   Clip& panel = add({"resend_mc", kResendPanel, {EFFECT_RESEND}}, drawResend);

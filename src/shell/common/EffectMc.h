@@ -9,7 +9,8 @@
 namespace solvane {
 
 /// The app's shared effects, one to a frame. Showing a frame starts its animation, which returns the clip to `Idle`.
-/// The celebrations take the middle of the screen; the plain notices are said by the toast.
+/// The celebrations take the middle of the screen, the festival start the strip beneath the hand; the plain notices
+/// are said by the toast.
 class EffectMc : public AppClip {
  public:
   enum Frame {

@@ -8,8 +8,9 @@
 namespace solvane {
 
 /// A passing word to the player, such as "saved". The toast band says it in place of the greeting, the one band
-/// that holds no control and no words of a screen, so it lies over nothing wherever it is played from. The clip
-/// keeps the frames of a passing effect: 1 at rest, and from 2 to its last while the toast says it.
+/// that holds no control and no words of a screen, so it lies over nothing wherever it is played from; it waits
+/// while the login form speaks there, and is not said at all if its time runs out first. The clip keeps the frames
+/// of a passing effect: 1 at rest, and from 2 to its last while it is said or waits to be.
 class NoticeMc : public AppClip {
  public:
   static constexpr int kStartFrame = art::PassingEffect::kStartFrame;

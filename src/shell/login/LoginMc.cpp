@@ -12,21 +12,15 @@ namespace solvane {
 
 using namespace OrvoConst;
 
-namespace {
-
-/// The indicators keep to the end of the toast band, and the toast's text keeps clear of them.
-constexpr Rect kIndicator{348, 53, 126, 28};
-constexpr double kToastTextEnd = kIndicator.x - 8;
-
-}  // namespace
-
 LoginMc::LoginMc(Seat seat)
     : AppClip(seat),
       form_mc(add<LoginForm>({"form_mc", kStageRect}, *this)),
-      toast_mc(add<ToastMc>({"toast_mc", art::kToastBand}, kToastTextEnd)),
+      toast_mc(add<ToastMc>({"toast_mc", art::kToastBand}, kToastTextEnd,
+                            kNoticePlace.moved(-art::kToastBand.x, -art::kToastBand.y))),
       loading_mc(add<LoadingMc>({"loading_mc", kIndicator}, "")),
       loading_mc2(add<LoadingMc>({"loading_mc2", kIndicator}, "余詰を検討中")) {
   toast_mc.onPress([this] { onToast(); });
+  form_mc.onEnter([this](int frame) { toast_mc.formSpeaks(frame != FORM_DISAPPEAR); });
 }
 
 void LoginMc::appliInit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/Theme.h"
 #include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
 #include "shell/login/LoadingMc.h"
@@ -13,6 +14,12 @@ class ToastMc;
 class LoginMc : public AppClip {
  public:
   static constexpr int kUsualTimeCount = 340;
+  /// The indicators keep to the end of the toast band, and the toast's text keeps clear of them.
+  static constexpr Rect kIndicator{348, 53, 126, 28};
+  static constexpr double kToastTextEnd = kIndicator.x - 8;
+  /// Where passing notices speak on the stage: in the toast band, past the mascot and its guest marker and short of
+  /// the indicators, so that they hide neither.
+  static constexpr Rect kNoticePlace{48, art::kToastBand.y + 1, kToastTextEnd - 48, art::kToastBand.h - 2};
   static constexpr std::string_view kKeyNotStored = "ログイン情報を保存できません。\rディスクの空きを確かめてください";
 
   explicit LoginMc(Seat seat);

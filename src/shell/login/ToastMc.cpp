@@ -1,5 +1,7 @@
 #include "shell/login/ToastMc.h"
 
+#include <utility>
+
 #include "art/Panels.h"
 #include "art/Pieces.h"
 
@@ -9,13 +11,6 @@ namespace {
 constexpr double kTextStart = 52;
 constexpr int kBlinkFrames = 6;
 constexpr int kRestingFrame = ToastMc::Guest + 4 * kBlinkFrames;
-
-/// Beside the mascot and its guest marker, and short of the loading indicators, so that it hides neither.
-constexpr double kNoticeStart = 48;
-constexpr double kNoticeMargin = 1;
-constexpr double kIconRoom = 30;
-constexpr double kWordsPadding = 8;
-constexpr TextStyle kNoticeWords = art::kNote.heavy().in(art::kWhite).middle().spaced(1.1);
 
 void drawToast(Picture& picture, Rect box, int) {
   picture.rect(box, art::kIndigoLight);
@@ -29,47 +24,79 @@ void drawGuestMarker(Picture& picture, Rect box, int frame) {
   picture.text("仮", box, art::kChipText.sized(11));
 }
 
-Rect noticePlate(double textEnd) {
-  return {kNoticeStart, kNoticeMargin, textEnd - kNoticeStart, art::kToastBand.h - 2 * kNoticeMargin};
-}
-
-void drawNoticePlate(Picture& picture, Rect box, art::Icon icon) {
-  picture.rect(box, art::kIndigo, 8);
-  art::drawIcon(picture, icon, {kIconRoom / 2 + 4, box.center().y}, art::kWood, 18);
-}
-
-Rect wordsBox(double textEnd) {
-  const Rect plate = noticePlate(textEnd);
-  return {kIconRoom, 0, plate.w - kIconRoom - kWordsPadding, plate.h};
-}
+constexpr double kIconRoom = 30;
+constexpr double kWordsPadding = 8;
 
 }  // namespace
 
-ToastMc::ToastMc(Seat seat, double textEnd)
+ToastMc::ToastMc(Seat seat, double textEnd, Rect noticePlate)
     : Clip(seat, drawToast),
       msg(add<TextField>({"msg", {kTextStart, 0, textEnd - kTextStart, box().h}}, art::kNote.in(art::kWhite).shrunk())),
       guest_effect_mc(add({"guest_effect_mc", {31, 2, 16, 16}}, drawGuestMarker)),
       notice_mc(add<art::PassingEffect>(
-          {"notice_mc", noticePlate(textEnd)},
-          [this](Picture& picture, Rect box, int) { drawNoticePlate(picture, box, icon_); },
+          {"notice_mc", noticePlate}, [this](Picture& picture, Rect box, int) { drawNoticePlate(picture, box, icon_); },
           art::PassingEffect::Motion::Dissolve)),
-      noticeTxt(notice_mc.body().add<TextField>({"noticeTxt", wordsBox(textEnd)}, kNoticeWords)) {
+      noticeTxt(notice_mc.body().add<TextField>({"noticeTxt", wordsBox(noticePlate)}, kNoticeWords)) {
   guest_effect_mc.onEnter([this](int frame) {
     if (frame == kRestingFrame) guest_effect_mc.stop();
   });
-  notice_mc.onStep([this](int frame) { msg.visible = frame == 1; });
+  notice_mc.onStep([this](int frame) {
+    if (frame == 1 && showing_ && showing_->own) endShowing();
+  });
 }
 
+void ToastMc::drawNoticePlate(Picture& picture, Rect box, art::Icon icon) {
+  picture.rect(box, art::kIndigo, 8);
+  art::drawIcon(picture, icon, {kIconRoom / 2 + 4, box.center().y}, art::kWood, 18);
+}
+
+Rect ToastMc::wordsBox(Rect plate) { return {kIconRoom, 0, plate.w - kIconRoom - kWordsPadding, plate.h}; }
+
 int ToastMc::tell(std::string_view words, art::Icon icon, int lastFrame) {
+  return tell({.show = [this, words = std::string(words), icon, lastFrame] { showOwn(words, icon, lastFrame); },
+               .end = [this] { notice_mc.show(1); }},
+              true);
+}
+
+int ToastMc::tell(Teller teller, bool own) {
+  Told notice{++told_, std::move(teller), own};
+  if (formOpen_) {
+    waiting_ = std::move(notice);
+  } else {
+    start(std::move(notice));
+  }
+  return told_;
+}
+
+void ToastMc::end(int told) {
+  if (waiting_ && waiting_->told == told) waiting_.reset();
+  if (showing_ && showing_->told == told) endShowing();
+}
+
+void ToastMc::formSpeaks(bool open) {
+  formOpen_ = open;
+  if (open) return endShowing();
+  if (waiting_) start(*std::exchange(waiting_, std::nullopt));
+}
+
+void ToastMc::start(Told notice) {
+  endShowing();
+  showing_ = std::move(notice);
+  msg.visible = false;
+  showing_->teller.show();
+}
+
+void ToastMc::endShowing() {
+  msg.visible = true;
+  // Taken out first, for ending it may tell the toast so.
+  if (const std::optional<Told> ending = std::exchange(showing_, std::nullopt)) ending->teller.end();
+}
+
+void ToastMc::showOwn(const std::string& words, art::Icon icon, int lastFrame) {
   icon_ = icon;
   noticeTxt.setText(words);
   notice_mc.body().redraw();
   notice_mc.playUntil(lastFrame);
-  return ++told_;
-}
-
-void ToastMc::end(int told) {
-  if (told == told_ && notice_mc.currentFrame() != 1) notice_mc.show(1);
 }
 
 }  // namespace solvane

@@ -124,7 +124,9 @@ void AnswerMgr::doUnCollect() {
   if (slot != 0) {
     root_.un_collect_des_mc.display(upperHalf, explanation);
   } else {
-    root_.move_un_collect_mc.display();
+    root_.move_un_collect_mc.display(upperHalf);
+    // The work starts again once the notice has been read; until then its pieces, which it may lie over, take no tap.
+    removeAnswerListener();
     uncollectCounter = kDelayStarted;
   }
   root_.displayAd();
@@ -150,6 +152,7 @@ void AnswerMgr::formatArrows() {
 }
 
 void AnswerMgr::unCollectAfter() {
+  root_.move_un_collect_mc.show(1);
   shogibanMc->restartAnswer();
   valueFormat();
   addAnswerListener();
