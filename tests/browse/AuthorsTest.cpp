@@ -77,6 +77,7 @@ TEST_F(Authors, AFailedPageLeavesTheListUsable) {
   EXPECT_FALSE(isOnStage("authorlist_mc.emptyTxt"));
   use("btn_normal_next_mc");
   fail("authors/getAuthorList/3");
+  frames(341);
   use("btn_normal_back_mc");
   EXPECT_THAT(pending(), ElementsAre("authors/getAuthorList/2"));
 }
