@@ -116,6 +116,22 @@ TEST_F(Authors, ThePopupRemembersAnAuthorAndTheBookmark) {
   EXPECT_EQ(bookmark(), std::pair(1, std::string("3")));
 }
 
+TEST_F(Authors, ABookmarkIsHeardThoughAnotherAuthorIsOpenedMeanwhile) {
+  answerPage(1, 3);
+  use("unit2");
+  reply(kDetail, author(2));
+  press("author_detail_mc.btn_db_author_mc");
+  press("author_detail_mc.btn_db_author_mc");
+  close();
+  use("unit1");
+  EXPECT_THAT(pending(), ElementsAre("authorBookmarks/regist", kDetail)) << "each is sent once";
+  reply("authorBookmarks/regist", {{"res", 1}, {"bookedCount", 4}});
+  reply(kDetail, author(1));
+  close();
+  use("unit2");
+  EXPECT_EQ(bookmark(), std::pair(2, std::string("4"))) << "what the server holds";
+}
+
 TEST_F(Authors, ThePopupShowsNothingOfAnotherAuthor) {
   answerPage(1, 3);
   use("unit1");
