@@ -206,6 +206,7 @@ TEST_P(EachPagedList, SaysThatAPageCouldNotBeHadWhenTheTimeOutDoesAndAsksOnceAga
       frames(kTimeOutFrames - 1);
       EXPECT_EQ(frame(note), PageLoadNote::Loading) << "nothing happens until the time-out";
       EXPECT_FALSE(timedOut());
+      if (std::string(why) == "no connection") shot("failing-" + list.name);
       frames(1);
       EXPECT_TRUE(timedOut());
     }
