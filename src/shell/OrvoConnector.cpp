@@ -76,6 +76,7 @@ void OrvoConnector::send(Request request, Clip& indicator) {
       return;
     }
     awaitsTimeOut_.reset();
+    onNoReply_ = nullptr;
     if (reply) response(request, indicator);
     if (request.onNoReply) request.onNoReply();
   });
@@ -89,6 +90,7 @@ void OrvoConnector::response(const Request& request, Clip& indicator) {
 
 void OrvoConnector::receive(const Request& request, Clip& indicator, const FormVars& reply) {
   awaitsTimeOut_.reset();
+  onNoReply_ = nullptr;
   const bool loggedOut = request.checksSession && root_.sessionError(reply);
   response(request, indicator);
 
