@@ -51,17 +51,25 @@ struct BtnReloadCreateMc : Button {
       : Button(seat, art::bare(Icon::Reload), [&screen] { screen.onBtnReloadCreate(); }) {}
 };
 
+/// Out of view while a request of the screen is out, since it would do nothing until its reply or the time-out.
 struct BtnNewCreateMc : Button {
   BtnNewCreateMc(Seat seat, CreateMc& screen)
-      : Button(seat, draw, [&screen] {
-          if (!screen.loadingFlg) screen.onBtnNewCreate();
-        }) {}
+      : Button(seat, draw,
+               [&screen] {
+                 if (!screen.loadingFlg) screen.onBtnNewCreate();
+               }),
+        screen_(screen) {}
+
+  bool isHeldBack() const override { return screen_.loadingFlg; }
 
   static void draw(Picture& picture, Rect area, int frame) {
     art::drawButton(
         picture, area,
         frame == Enabled ? art::primary("新規作成", Icon::Plus) : art::filled("創作枠を増やす", Icon::Coin));
   }
+
+ private:
+  const CreateMc& screen_;
 };
 
 /// Takes no press while it is locked: an editor that opened empty would overwrite the introduction.

@@ -1,6 +1,7 @@
 #include "shell/OrvoConnector.h"
 
 #include <limits>
+#include <utility>
 
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
@@ -18,23 +19,43 @@ OrvoConnector::OrvoConnector(Clip& owner) : root_(rootOf(owner)), loader_(root_.
 int OrvoConnector::r() const { return OrvoUtil::r(root_.device().random); }
 
 void OrvoConnector::request(Request request) {
-  startWaiting(root_.login_mc.loading_mc);
   send(std::move(request), root_.login_mc.loading_mc);
+  startWaiting(root_.login_mc.loading_mc);
 }
 
 void OrvoConnector::requestForCheck(Request request) {
-  startWaiting(root_.login_mc.loading_mc2);
   send(std::move(request), root_.login_mc.loading_mc2);
+  startWaiting(root_.login_mc.loading_mc2);
 }
 
 void OrvoConnector::checkRequest(Request request) { send(std::move(request), root_.login_mc.loading_mc); }
 
+void OrvoConnector::cancel() {
+  loader_.cancel();
+  awaitsTimeOut_.reset();
+  onNoReply_ = nullptr;
+  connectionFailed_ = false;
+}
+
 void OrvoConnector::startWaiting(Clip& indicator) {
   indicator.play(LoadingMc::Running);
   root_.login_mc.startTimer();
+  awaitsTimeOut_ = std::make_shared<LoginMc::TimeOutWaiter>([this](bool timedOut) { endWaiting(timedOut); });
+  root_.login_mc.awaitTimeOut(awaitsTimeOut_);
+}
+
+void OrvoConnector::endWaiting(bool timedOut) {
+  // A reply that is lost may still come, and is heard then.
+  if (!timedOut && !connectionFailed_) return;
+  awaitsTimeOut_.reset();
+  connectionFailed_ = false;
+  if (const Action onNoReply = std::exchange(onNoReply_, nullptr)) onNoReply();
 }
 
 void OrvoConnector::send(Request request, Clip& indicator) {
+  awaitsTimeOut_.reset();
+  connectionFailed_ = false;
+  onNoReply_ = request.onNoReply;
   if (request.loadingFlg) *request.loadingFlg = true;
   if (request.route) root_.connectCode = *request.route;
   if (request.withSession) {
@@ -49,6 +70,13 @@ void OrvoConnector::send(Request request, Clip& indicator) {
     // What was asked for one user must not give the next one its key, its record or its expiry.
     const bool sameUser = !request.withSession || logouts == root_.login_mc.logoutCount();
     if (reply && sameUser) return receive(request, indicator, *reply);
+    if (!reply && sameUser && awaitsTimeOut_) {
+      // Heard of only when the time-out comes, as a reply that never came would be.
+      connectionFailed_ = true;
+      return;
+    }
+    awaitsTimeOut_.reset();
+    onNoReply_ = nullptr;
     if (reply) response(request, indicator);
     if (request.onNoReply) request.onNoReply();
   });
@@ -61,6 +89,8 @@ void OrvoConnector::response(const Request& request, Clip& indicator) {
 }
 
 void OrvoConnector::receive(const Request& request, Clip& indicator, const FormVars& reply) {
+  awaitsTimeOut_.reset();
+  onNoReply_ = nullptr;
   const bool loggedOut = request.checksSession && root_.sessionError(reply);
   response(request, indicator);
 

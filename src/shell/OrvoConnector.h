@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,11 @@ struct Request {
   /// Never sees a reply that carries `error`, so a failure cannot pass for a success.
   ReplyHandler onReply;
   ReplyHandler onError;
-  /// The connection failed, or the reply was for a user who has since logged out. The time-out is not affected.
+  /// No reply came before the shared time-out, whether the connection failed or the reply is lost; a reply that comes
+  /// later is still heard. A failed connection says nothing before then: it is as good as a reply that never came.
+  /// If another reply stops the counter first, a failed connection is heard then, since it can no longer time out.
+  /// A request sent without the counter has no time-out, so its failure is heard at once, and so is a reply for a
+  /// user who has since logged out.
   Action onNoReply;
 };
 
@@ -50,8 +55,9 @@ class OrvoConnector {
   void checkRequest(Request request);
 
   /// The reply to the request that is out will not be heard.
-  void cancel() { loader_.cancel(); }
-  bool isLoading() const { return loader_.isLoading(); }
+  void cancel();
+  /// Also while a request whose connection failed waits for the time-out.
+  bool isLoading() const { return loader_.isLoading() || connectionFailed_; }
 
   /// The cache-buster.
   int r() const;
@@ -64,9 +70,15 @@ class OrvoConnector {
   void receive(const Request& request, Clip& indicator, const FormVars& reply);
   /// A reply that changes the coin balance tells it under `tc`, whichever screen asked.
   void takeBalance(const FormVars& reply);
+  /// The shared counter has ended with the request still out: by its time-out, or by another reply.
+  void endWaiting(bool timedOut);
 
   Solvane& root_;
   Loader loader_;
+  /// Set while the request that is out waits for the shared counter to end; the counter holds it only weakly.
+  std::shared_ptr<std::function<void(bool)>> awaitsTimeOut_;
+  Action onNoReply_;
+  bool connectionFailed_ = false;
 };
 
 }  // namespace solvane

@@ -77,6 +77,7 @@ TEST_F(Authors, AFailedPageLeavesTheListUsable) {
   EXPECT_FALSE(isOnStage("authorlist_mc.emptyTxt"));
   use("btn_normal_next_mc");
   fail("authors/getAuthorList/3");
+  frames(341);
   use("btn_normal_back_mc");
   EXPECT_THAT(pending(), ElementsAre("authors/getAuthorList/2"));
 }
@@ -113,6 +114,22 @@ TEST_F(Authors, ThePopupRemembersAnAuthorAndTheBookmark) {
   press("author_detail_mc.btn_db_author_mc");
   EXPECT_EQ(reply("authorBookmarks/del", {{"res", 1}, {"bookedCount", 3}}), withSession({{"author_code", 2}}));
   EXPECT_EQ(bookmark(), std::pair(1, std::string("3")));
+}
+
+TEST_F(Authors, ABookmarkIsHeardThoughAnotherAuthorIsOpenedMeanwhile) {
+  answerPage(1, 3);
+  use("unit2");
+  reply(kDetail, author(2));
+  press("author_detail_mc.btn_db_author_mc");
+  press("author_detail_mc.btn_db_author_mc");
+  close();
+  use("unit1");
+  EXPECT_THAT(pending(), ElementsAre("authorBookmarks/regist", kDetail)) << "each is sent once";
+  reply("authorBookmarks/regist", {{"res", 1}, {"bookedCount", 4}});
+  reply(kDetail, author(1));
+  close();
+  use("unit2");
+  EXPECT_EQ(bookmark(), std::pair(2, std::string("4"))) << "what the server holds";
 }
 
 TEST_F(Authors, ThePopupShowsNothingOfAnotherAuthor) {

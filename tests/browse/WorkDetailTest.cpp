@@ -1,3 +1,4 @@
+#include "browse/authors/BookmarkToggle.h"
 #include "browse/detail/KomaAllForDetailMc.h"
 #include "browse/detail/WorkDetailMc.h"
 #include "harness/BoardLabels.h"
@@ -123,6 +124,29 @@ TEST_F(WorkDetail, BookmarksChangeOnlyWhenTheServerAgrees) {
     EXPECT_EQ(frame("confirm_detail_bookmark_mc"), 1);
     EXPECT_EQ(root().authorDetail.empty(), step.fields.has("author_code"));
     frames(40);
+  }
+}
+
+TEST_F(WorkDetail, BothBookmarksPressedAtOnceShowWhatTheServerHolds) {
+  for (const int design : {1, 2}) {
+    SCOPED_TRACE(design);
+    root().configDesignCode = design;
+    openDetail(2);
+    toggle("btn_db_work_mc");
+    press("confirm_detail_bookmark_mc.btn_db_author_mc");
+    press("confirm_detail_bookmark_mc.btn_db_work_mc");
+    shot("detail-bookmark-both-pressed-" + std::to_string(design));
+    EXPECT_THAT(pending(), ElementsAre("bookmarks/regist", "authorBookmarks/regist")) << "each is sent once";
+
+    reply("bookmarks/regist", {{"res", 1}});
+    reply("authorBookmarks/regist", {{"res", 1}});
+    press("btn_detail_bookmark_mc");
+    shot("detail-bookmark-both-taken-" + std::to_string(design));
+    EXPECT_EQ(frame("confirm_detail_bookmark_mc.btn_db_work_mc"), BookmarkToggle::Bookmarked);
+    EXPECT_EQ(frame("confirm_detail_bookmark_mc.btn_db_author_mc"), BookmarkToggle::Bookmarked);
+    press("confirm_detail_bookmark_mc.BtnCloseMc");
+    closeDetail();
+    frames(60);
   }
 }
 

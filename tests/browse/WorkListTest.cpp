@@ -182,7 +182,11 @@ TEST_F(WorkList, APageThatCouldNotBeHadSaysSoAndLoadsAgainWhenAsked) {
        [this] {
          reply(kPage, {{"error", 2}});
        }},
-      {"no connection", [this] { fail(kPage); }},
+      {"no connection",
+       [this] {
+         fail(kPage);
+         frames(kTimeOutFrames);
+       }},
       {"no reply in time", [this] { frames(kTimeOutFrames); }},
   };
   for (const auto& [why, failure] : failures) {

@@ -74,8 +74,15 @@ TEST_F(CreateListTest, AListThatCouldNotBeHadSaysSoAndLoadsAgainWhenAsked) {
     SCOPED_TRACE(timesOut ? "no reply in time" : "no connection");
     enter();
     EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Loading);
-    timesOut ? frames(341) : static_cast<void>(fail(kList));
+    if (!timesOut) {
+      fail(kList);
+      frames(340);
+      EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Loading) << "a failed connection is as good as no reply";
+    }
+    EXPECT_FALSE(isOnStage("create_mc.btn_new_create_mc")) << "it would do nothing";
+    frames(timesOut ? 341 : 1);
     EXPECT_EQ(frameOf("load_note_mc"), PageLoadNote::Failed);
+    EXPECT_TRUE(canPress("create_mc.btn_new_create_mc"));
     for (const CreateUnitMc& row : root().create_mc.unit) {
       EXPECT_FALSE(row.isOnStage()) << "no empty card behind the note";
     }
@@ -103,7 +110,7 @@ TEST_F(CreateListTest, StartsNoCreationUntilAGoodReplyHasToldTheCount) {
   };
   for (const auto& end : badEndings) {
     enter();
-    hit("btn_new_create_mc");
+    EXPECT_FALSE(canPress("create_mc.btn_new_create_mc")) << "the count is on its way";
     end();
     hit("btn_new_create_mc");
     EXPECT_EQ(view(), 2);
@@ -133,6 +140,7 @@ TEST_F(CreateListTest, SellsOneSlotAtATimeAtTheLimit) {
   EXPECT_EQ(coins(), "10");
   hit("confirm_create_up_mc.yes");
   fail("abilities/createup/");
+  frames(341);
   hit("confirm_create_up_mc.yes");
   EXPECT_EQ(reply("abilities/createup/", {{"ab2", 1}, {"tc", 0}}), withSession());
   EXPECT_EQ(coins(), "0");

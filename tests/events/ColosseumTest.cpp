@@ -161,7 +161,10 @@ TEST_F(Colosseum, TheRankingKeepsOnePageAndCarriesItsNumberOver) {
   reply(kMonth, {{"battleDate", "202603"}});
   press("BtnMonthlyRankingMc");
   EXPECT_EQ(reply(kRanking, {{"error", 2}}), withSession({{"battle_date", "202603"}, {"category", 1}, {"page", 3}}));
-  EXPECT_EQ(text("colosseum_ranking_mc.titleTxt"), "202603(Easy)");
+  // Nothing has told March's page count: what shows is that of the last page drawn, April's.
+  EXPECT_EQ(text("colosseum_ranking_mc.titleTxt"), "(Easy)");
+  EXPECT_EQ(text("colosseum_ranking_mc.page_mc.pageTxt") + " / " + text("colosseum_ranking_mc.page_mc.maxpageTxt"),
+            "3 / 3");
   EXPECT_EQ(frame("colosseum_ranking_mc.unit1"), 2);
   shot("colosseum-ranking-failed");
 

@@ -141,6 +141,42 @@ TEST_F(FestivalOverABadLine, EachWorkCountsOnce) {
   EXPECT_EQ(root().userRecord().get("ex"), player.record().get("ex"));
 }
 
+/// Loses the reply to the next start of a run, after the server has taken it, while `losing`.
+class FestivalOverALossyStart : public FestivalJourney {
+ protected:
+  void afterInput() override {
+    constexpr auto kStart = "festivals/startFestival/4";
+    if (losing && std::ranges::count(pending(), kStart) > 0) {
+      server.post(kStart, sent(kStart));
+      fail(kStart);
+    }
+    JourneyTest::afterInput();
+  }
+
+  bool losing = false;
+};
+
+TEST_F(FestivalOverALossyStart, APaidRetryWhoseReplyIsLostShowsTheCoinsThatTheServerHolds) {
+  startAs(player);
+  openFestival(4);
+  press("BtnFestivalPlayMc");
+  server.advanceClock(server::kDay);
+  solveUpTo(5);
+  leave();
+  const int coins = player.coins();
+
+  losing = true;
+  press("BtnFestivalPlayMc2");
+  press("alert_try.BtnYesMc");
+  losing = false;
+  frames(341);
+  ASSERT_EQ(player.coins(), coins - 10) << "the server took the retry";
+  press("title_bar_mc.BtnCloseMc");
+  press("festival_page_mc.unit4");
+  EXPECT_EQ(frame("btn_festival_play_facade_mc"), 5) << "the second run goes on";
+  EXPECT_EQ(root().userRecord().number("tc").intOr(-1), coins - 10);
+}
+
 /// Holds the progress reports back from the server while `holding`, so that the server can take one after the app has
 /// given up on it.
 class FestivalOverASlowLine : public FestivalJourney {

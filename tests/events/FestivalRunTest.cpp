@@ -224,6 +224,38 @@ TEST_F(FestivalRun, AReportWithoutAnAnswerHoldsBackTheDetailUntilThePlayerSendsI
   }
 }
 
+TEST_F(FestivalRun, AReportWhoseChannelAnotherReportTakesHoldsBackTheDetailToo) {
+  const FormVars atWorkTwo{{"progress", 2}};
+  startAtDetail(4, atWorkTwo);
+  press("BtnFestivalPlayMc");
+  reply(kStart, worksOfRun());
+  solveByTaps(*this);
+  leave();
+  reply("festivals/getDetail/4", record(4, atWorkTwo));
+
+  press("LogoMc");
+  reply("users/getFirstInfo/", {{"cnt", 0}, {"rc", 18}});
+  press("top_menu_1");
+  reply("works/getWorkInfo/18", {{"workid", 18},
+                                 {"csv", server::sampleWork(1).csv},
+                                 {"progresscnt", 1},
+                                 {"answercsv", std::string(server::kSampleMove) + "_"},
+                                 {"level", 1},
+                                 {"arrayflg", 1}});
+  solveByTaps(*this);
+  EXPECT_FALSE(reportIsOut()) << "the answer report took its channel";
+  reply("answerMgrs/sendAnswerInfo/*", {{"res", 1}});
+
+  press("LogoMc");
+  reply("users/getFirstInfo/", {{"cnt", 0}, {"rc", 18}});
+  press("top_menu_3");
+  press("BtnEventFestivalMc");
+  reply("festivals/getByPage/1", listPage(1, 7, 1));
+  openDetail(4, atWorkTwo);
+  EXPECT_FALSE(canPress("BtnFestivalPlayMc")) << "the server may have taken it";
+  EXPECT_TRUE(paints("届いたか"));
+}
+
 TEST_F(FestivalRun, ItsEffectsComeOneAtATime) {
   startAtDetail(4);
   press("BtnFestivalPlayMc");

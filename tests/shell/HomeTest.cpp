@@ -53,7 +53,13 @@ TEST_F(Home, AHomeThatCouldNotBeLoadedSaysSoAndLoadsAgainWhenAsked) {
        [this] {
          reply("users/getFirstInfo/", {{"error", 2}});
        }},
-      {"no connection", [this] { fail("users/getFirstInfo/"); }},
+      {"no connection",
+       [this] {
+         fail("users/getFirstInfo/");
+         frames(340);
+         EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込み中…") << "nothing happens until the time-out";
+         frames(1);
+       }},
       {"no reply in time", [this] { frames(341); }},
   };
   for (const auto& [why, failure] : failures) {
@@ -74,6 +80,7 @@ TEST_F(Home, AHomeThatCouldNotBeLoadedSaysSoAndLoadsAgainWhenAsked) {
   storeSessionKey(kSessionKey);
   start();
   fail("logins/loginJudge/");
+  frames(341);
   EXPECT_EQ(text("top_menu_1.noteTxt"), "読み込めません。押すとやり直します");
   press("top_menu_1");
   reply("logins/loginJudge/", {{"lc", 2}, {"key", kSessionKey}, {"name", percentEncode("たろう")}, {"lv", 1}});

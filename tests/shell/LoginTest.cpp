@@ -79,6 +79,8 @@ TEST_F(Login, WithoutAReplyTheToastLeadsToTheLogo) {
   storeSessionKey("OLD");
   start();
   fail("logins/loginJudge/");
+  EXPECT_FALSE(leadsToLogo()) << "until the time-out, a failed connection is as good as no reply";
+  frames(341);
   EXPECT_TRUE(leadsToLogo());
   press("logo_mc");
   EXPECT_FALSE(leadsToLogo());
@@ -87,6 +89,7 @@ TEST_F(Login, WithoutAReplyTheToastLeadsToTheLogo) {
 
   reply("logins/loginJudge/", account(2));
   fail("users/getFirstInfo/");
+  frames(341);
   shot("no-reply");
   EXPECT_TRUE(leadsToLogo());
   EXPECT_FALSE(paints("おすすめは、いまはありません"));

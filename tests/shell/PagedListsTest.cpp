@@ -4,6 +4,7 @@
 #include "harness/BrowsingTest.h"
 #include "harness/Cover.h"
 #include "shell/common/Paging.h"
+#include "shell/login/LoadingMc.h"
 #include "stage/Driver.h"
 #include "stage/Picture.h"
 
@@ -13,6 +14,8 @@
 namespace solvane {
 namespace {
 
+using testing::Each;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 /// The festival pages that a festival's rankings open over.
@@ -48,6 +51,19 @@ struct PagedLists : BrowsingTest {
   }
 
   int requestsTo(const std::string& path) const { return static_cast<int>(std::ranges::count(pending(), path)); }
+
+  /// What the list's page numbers that are in view read, as "3 / 46", one for each.
+  std::vector<std::string> pageCounts(const std::string& list) {
+    std::vector<std::string> counts;
+    const std::function<void(const Clip&)> visit = [&](const Clip& clip) {
+      if (const auto* number = dynamic_cast<const PageNumber*>(&clip); number && clip.isOnStage()) {
+        counts.push_back(number->pageTxt.text() + " / " + number->maxpageTxt.text());
+      }
+      for (const auto& child : clip.children()) visit(*child);
+    };
+    visit(driver().find(list));
+    return counts;
+  }
 
   /// What keeps the note of a failed page from being read or pressed, and the controls that it lies over.
   std::vector<std::string> clashes(const std::string& note) {
@@ -160,30 +176,46 @@ const PagedList kLists[]{
 
 INSTANTIATE_TEST_SUITE_P(, EachPagedList, testing::ValuesIn(kLists), testing::PrintToStringParamName());
 
-TEST_P(EachPagedList, SaysThatAPageCouldNotBeHadAndAsksOnceAgainWhenPressed) {
+TEST_P(EachPagedList, SaysThatAPageCouldNotBeHadWhenTheTimeOutDoesAndAsksOnceAgainWhenPressed) {
   const PagedList& list = GetParam();
   const std::string note = list.note + ".load_note_mc";
+  const auto timedOut = [this] { return frame("login_mc.loading_mc") >= LoadingMc::Failed; };
   list.open(*this);
   EXPECT_EQ(frame(note), PageLoadNote::Loading);
   const FormVars asked = sent(list.path);
 
-  const std::pair<const char*, std::function<void()>> failures[]{
+  const struct {
+    const char* why;
+    std::function<void()> failure;
+    /// A reply that refuses is heard at once; a connection that fails is as good as no reply.
+    bool heard;
+  } failures[]{
       {"refused",
        [&] {
          reply(list.path, {{"error", 2}});
-       }},
-      {"no connection", [&] { fail(list.path); }},
-      {"no reply in time", [&] { frames(kTimeOutFrames); }},
+       },
+       true},
+      {"no connection", [&] { fail(list.path); }, false},
+      {"no reply", [] {}, false},
   };
-  for (const auto& [why, failure] : failures) {
+  for (const auto& [why, failure, heard] : failures) {
     SCOPED_TRACE(why);
     ASSERT_EQ(requestsTo(list.path), 1);
     failure();
+    if (!heard) {
+      frames(kTimeOutFrames - 1);
+      EXPECT_EQ(frame(note), PageLoadNote::Loading) << "nothing happens until the time-out";
+      EXPECT_FALSE(timedOut());
+      if (std::string(why) == "no connection") shot("failing-" + list.name);
+      frames(1);
+      EXPECT_TRUE(timedOut());
+    }
     EXPECT_EQ(frame(note), PageLoadNote::Failed);
+    EXPECT_THAT(pageCounts(list.note), Each(EndsWith("/ "))) << "no reply has told how many pages there are";
     EXPECT_THAT(clashes(note), IsEmpty());
-    if (std::string(why) == "no reply in time") shot("failed-" + list.name);
+    if (std::string(why) == "no reply") shot("failed-" + list.name);
     frames(2 * kTimeOutFrames);
-    EXPECT_EQ(requestsTo(list.path), std::string(why) == "no reply in time" ? 1 : 0) << "nothing is sent by itself";
+    EXPECT_EQ(requestsTo(list.path), std::string(why) == "no reply" ? 1 : 0) << "nothing is sent by itself";
     EXPECT_EQ(frame(note), PageLoadNote::Failed);
 
     press(note + ".btn_retry_mc");

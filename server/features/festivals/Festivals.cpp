@@ -61,8 +61,12 @@ FormVars getByPage(Request& request) {
   return reply;
 }
 
+/// With the player's coins, which decide whether a paid retry is offered: so the detail also tells the balance after a
+/// retry whose own reply was lost.
 FormVars getDetail(Request& request) {
-  return festivalRecord(request.db, openFestival(request, request.positiveInPath()), request.userId);
+  FormVars reply = festivalRecord(request.db, openFestival(request, request.positiveInPath()), request.userId);
+  reply.set("tc", userOf(request).coins);
+  return reply;
 }
 
 Id askedFestival(Request& request) { return openFestival(request, request.positive("festival_id")); }

@@ -16,18 +16,24 @@ void AuthorDetailMc::displayByAuthorCode(int code) {
   authorDetail(code);
 }
 
-void AuthorDetailMc::authorDetail(int code) { post(URL_AUTHOR_DETAIL, code, &AuthorDetailMc::onCompleteAuthorDetail); }
+void AuthorDetailMc::authorDetail(int code) {
+  post(loader, URL_AUTHOR_DETAIL, code, &AuthorDetailMc::onCompleteAuthorDetail);
+}
 
 void AuthorDetailMc::bookmarkAuthor(int code) {
-  post(URL_BOOKMARK_AUTHOR, code, &AuthorDetailMc::onCompleteBookmarkAuthor);
+  if (!bookmarkLoader_.isLoading())
+    post(bookmarkLoader_, URL_BOOKMARK_AUTHOR, code, &AuthorDetailMc::onCompleteBookmarkAuthor);
 }
 
 void AuthorDetailMc::bookmarkAuthorOff(int code) {
-  post(URL_BOOKMARK_AUTHOR_OFF, code, &AuthorDetailMc::onCompleteBookmarkAuthorOff);
+  if (!bookmarkLoader_.isLoading()) {
+    post(bookmarkLoader_, URL_BOOKMARK_AUTHOR_OFF, code, &AuthorDetailMc::onCompleteBookmarkAuthorOff);
+  }
 }
 
-void AuthorDetailMc::post(const char* path, int code, void (AuthorDetailMc::*complete)(int, const FormVars&)) {
-  loader.request({
+void AuthorDetailMc::post(OrvoConnector& channel, const char* path, int code,
+                          void (AuthorDetailMc::*complete)(int, const FormVars&)) {
+  channel.request({
       .path = path,
       .fields = {{"author_code", code}},
       .loadingFlg = &loadingFlg,

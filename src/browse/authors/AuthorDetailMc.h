@@ -45,11 +45,13 @@ class AuthorDetailMc : public Popup {
  private:
   bool shows(int code) const { return displayFlg && authorCode == code; }
   void tellTexts(const FormVars& record);
-  /// Asks about that author, and gives `complete` the same code with the reply.
-  void post(const char* path, int code, void (AuthorDetailMc::*complete)(int, const FormVars&));
+  /// Asks about that author on that channel, and gives `complete` the same code with the reply.
+  void post(OrvoConnector& channel, const char* path, int code, void (AuthorDetailMc::*complete)(int, const FormVars&));
   void saveBookmark(int code, bool bookmarked, const FormVars& reply);
 
   OrvoConnector loader{*this};
+  /// Apart, so that opening another author does not end a bookmark's request, whose reply tells what the server holds.
+  OrvoConnector bookmarkLoader_{*this};
 };
 
 }  // namespace solvane

@@ -67,26 +67,28 @@ void ConfirmDetailBookmarkMc::offAuthor() {
 }
 
 void ConfirmDetailBookmarkMc::bookmarkWork(int workId) {
-  send(URL_BOOKMARK_WORK, "work_id", workId, &ConfirmDetailBookmarkMc::saveBookmarkWork);
+  send(workLoader_, URL_BOOKMARK_WORK, "work_id", workId, &ConfirmDetailBookmarkMc::saveBookmarkWork);
 }
 
 void ConfirmDetailBookmarkMc::bookmarkWorkOff(int workId) {
-  send(URL_BOOKMARK_WORK_OFF, "work_id", workId, &ConfirmDetailBookmarkMc::saveBookmarkWorkOff);
+  send(workLoader_, URL_BOOKMARK_WORK_OFF, "work_id", workId, &ConfirmDetailBookmarkMc::saveBookmarkWorkOff);
 }
 
 void ConfirmDetailBookmarkMc::bookmarkAuthor(int authorCode) {
-  send(URL_BOOKMARK_AUTHOR, "author_code", authorCode, &ConfirmDetailBookmarkMc::saveBookmarkAuthor);
+  send(authorLoader_, URL_BOOKMARK_AUTHOR, "author_code", authorCode, &ConfirmDetailBookmarkMc::saveBookmarkAuthor);
 }
 
 void ConfirmDetailBookmarkMc::bookmarkAuthorOff(int authorCode) {
-  send(URL_BOOKMARK_AUTHOR_OFF, "author_code", authorCode, &ConfirmDetailBookmarkMc::saveBookmarkAuthorOff);
+  send(authorLoader_, URL_BOOKMARK_AUTHOR_OFF, "author_code", authorCode,
+       &ConfirmDetailBookmarkMc::saveBookmarkAuthorOff);
 }
 
-void ConfirmDetailBookmarkMc::send(const char* path, std::string_view idField, int id, Save save) {
-  loader.request({
+void ConfirmDetailBookmarkMc::send(OrvoConnector& channel, const char* path, std::string_view idField, int id,
+                                   Save save) {
+  if (channel.isLoading()) return;
+  channel.request({
       .path = path,
       .fields = {{idField, id}},
-      .loadingFlg = &loadingFlg,
       .onReply =
           [this, id, save](const FormVars& reply) {
             if (reply.get("res") == FLG_ON) (this->*save)(id);

@@ -13,7 +13,9 @@ class ConfirmDetailBookmarkMc : public Popup {
 
   BookmarkToggle& btn_db_work_mc;
   BookmarkToggle& btn_db_author_mc;
-  bool loadingFlg = false;
+
+  /// Whether a request of the popup is out.
+  bool loadingFlg() const { return workLoader_.isLoading() || authorLoader_.isLoading(); }
 
   /// Does nothing until the detail has heard from the server.
   void display() override;
@@ -38,12 +40,15 @@ class ConfirmDetailBookmarkMc : public Popup {
 
   bool hasWork() const;
   bool hasAuthor() const;
-  /// Calls `save` if the server agrees.
-  void send(const char* path, std::string_view idField, int id, Save save);
+  /// Calls `save` if the server agrees. A press while the same button's request is out does nothing.
+  void send(OrvoConnector& channel, const char* path, std::string_view idField, int id, Save save);
   void recordWork(int workId, bool bookmarked);
   void recordAuthor(int authorCode, bool bookmarked);
 
-  OrvoConnector loader{*this};
+  /// The work and its author each have a channel, so that a press on one button does not end the other's request,
+  /// whose reply tells what the server holds.
+  OrvoConnector workLoader_{*this};
+  OrvoConnector authorLoader_{*this};
 };
 
 }  // namespace solvane

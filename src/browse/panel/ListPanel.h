@@ -11,9 +11,10 @@ namespace solvane {
 /// A list that covers the screen which opened it: a header with a close button, numbered rows and a paging bar.
 class ListPanel : public PagedScreen {
  public:
-  /// Every place of a fetched page has its row, an empty one where the reply had none.
+  /// Every place of a fetched page has its row, an empty one where the reply had none. The page count is 0 until a
+  /// reply has told it.
   struct Pages : PageCache<FormVars> {
-    int maxpage = 1;
+    int maxpage = 0;
   };
 
   TextField& emptyTxt;

@@ -18,6 +18,7 @@ void PagedPanel::displayPage() {
     return drawPage();
   }
   blankRows();
+  maxpage = cache_[subjectId_].maxpage;  // another subject's count is not this one's
   tellPaging();
   fetchPage();
 }

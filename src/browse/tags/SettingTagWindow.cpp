@@ -112,7 +112,7 @@ void SettingTagWindow::tellRows() {
     tag ? units[row].tell(row, tag->id, tag->name, false) : units[row].show(TagUnit2::Blank);
   }
   emptyTxt.visible = cache.has(page) && !cache.row(page, 1);
-  page_mc.tell(page, maxpage);
+  page_mc.tell(page, cache.empty() ? 0 : maxpage);
   tellPagingButtons();
 }
 

@@ -50,6 +50,10 @@ void ColosseumRankingMc::tellGetColosseumRanking(const FormVars& asked, const Fo
   tellGetList(asked, reply);
 }
 
+void ColosseumRankingMc::onFailure(const FormVars& asked) {
+  if (stillShows(asked)) blankRows();
+}
+
 EventList::Pages& ColosseumRankingMc::pagesOf(const FormVars& asked) {
   return colosseum_rankings[battleKey(asked.get("category"), asked.get("battle_date"))];
 }

@@ -38,6 +38,8 @@ class ColosseumRankingMc : public EventList {
   FormVars query() const override { return {{"battle_date", battleDate}, {"category", category}, {"page", page}}; }
   Pages& pagesOf(const FormVars& asked) override;
   bool tellRow(int number, const FormVars& row) override;
+  /// The title and the page number stay those of the last page drawn: nothing has told those of this one.
+  void onFailure(const FormVars& asked) override;
 };
 
 }  // namespace solvane

@@ -36,11 +36,10 @@ class EventList : public ListPanel {
   bool isCached() { return pagesOf(query()).has(page); }
   void requestPage(std::function<void(const FormVars& asked, const FormVars& reply)> onReply);
   bool stillShows(const FormVars& asked) const { return displayFlg && asked == query(); }
+  /// Shows what the cache holds of the page, which is nothing, beside the note that says it could not be had.
+  virtual void onFailure(const FormVars& asked);
 
  private:
-  /// Shows what the cache holds of the page, which is nothing, beside the note that says it could not be had.
-  void onFailure(const FormVars& asked);
-
   Plan plan_;
   OrvoConnector loader{*this};
 };

@@ -110,7 +110,9 @@ void PageLoadNote::tell(int frame) {
 }
 
 void PageLoadNote::countWaiting() {
-  if (++waited_ > holder_.root().login_mc.maxTimeCount) holder_.tellLoad(Failed);
+  // While the shared counter runs, its time-out speaks for the page, at the same moment as for every other screen.
+  const LoginMc& counter = holder_.root().login_mc;
+  if (++waited_ > counter.maxTimeCount && !counter.timer_play_flg) holder_.tellLoad(Failed);
 }
 
 Rect pagingBox(int step, Rect bar) {
@@ -137,6 +139,7 @@ PageNumber::PageNumber(Seat seat)
           add<TextField>({"maxpageTxt", {box().w / 2 - 3, 0, box().w / 2 + 3, box().h}}, kNumberStyle).affix("/ ")) {}
 
 void PageNumber::tell(int page, int maxpage) {
+  if (maxpage < 1) return blank();
   pageTxt.setText(page);
   maxpageTxt.setText(maxpage);
 }

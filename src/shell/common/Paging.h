@@ -54,8 +54,8 @@ class PagedScreen : public Screen {
   void tellPagingButtons();
 
   /// Asks for the current page. Until the answer comes, the list's note says that the page is on its way; if it is
-  /// refused, the connection fails or no answer comes within the app's time-out, that it failed, and a press on the
-  /// note asks again. An answer that comes after the time-out is still drawn.
+  /// refused, that it failed, and a press on the note asks again. A connection that fails is heard of only at the
+  /// time-out, as an answer that does not come. An answer that comes after the time-out is still drawn.
   void fetchPage(OrvoConnector& loader, Request request);
   /// The current page is drawn from the cache: no request speaks for it any more.
   void pageFromCache();
@@ -96,8 +96,8 @@ class PageLoadNote : public Clip {
  private:
   friend class PagedScreen;
 
-  /// Shows the frame. While a page is on its way, the note counts the frames itself: another request's reply stops
-  /// the shared time-out, which would then leave the list waiting without end.
+  /// Shows the frame. While a page is on its way, the note counts the frames itself as well: another request's reply
+  /// stops the shared counter, which would then leave the list waiting without end.
   void tell(int frame);
   void countWaiting();
 
@@ -153,6 +153,8 @@ class PageNumber : public Clip {
   TextField& pageTxt;
   TextField& maxpageTxt;
 
+  /// A `maxpage` below 1 is a count that no reply has told yet, such as that of a list whose first page could not be
+  /// had: the number stays blank rather than guess one.
   void tell(int page, int maxpage);
   void blank();
 };

@@ -133,6 +133,7 @@ void LoginMc::doTimer() {
   loading_mc.play(LoadingMc::Failed);
   if (!isLogin() || (root().topDisplayFlg && root().loadingFlg)) root().tellHomeUnreachable();
   root().connectError();
+  endWaiting(true);
 }
 
 void LoginMc::stopTimer() {
@@ -140,6 +141,14 @@ void LoginMc::stopTimer() {
   timer_play_flg = false;
   loading_mc.show(LOADING_STOP);
   root().connectCode = SolvaneConst::CONNECT_ERROR_NORMAL;
+  endWaiting(false);
+}
+
+void LoginMc::endWaiting(bool timedOut) {
+  // A waiter may send a request, which waits for the next counter.
+  for (const std::weak_ptr<TimeOutWaiter>& waiting : std::exchange(awaitingTimeOut_, {})) {
+    if (const std::shared_ptr<TimeOutWaiter> waiter = waiting.lock()) (*waiter)(timedOut);
+  }
 }
 
 }  // namespace solvane

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "art/Theme.h"
 #include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
@@ -64,6 +68,10 @@ class LoginMc : public AppClip {
   void startTimer();
   void doTimer();
   void stopTimer();
+  /// Told, with true, when the counter that is running times out, after the route's action; with false when a reply
+  /// stops it first, after which it cannot time out. Nothing is told once the waiter is gone.
+  using TimeOutWaiter = std::function<void(bool timedOut)>;
+  void awaitTimeOut(std::weak_ptr<TimeOutWaiter> waiter) { awaitingTimeOut_.push_back(std::move(waiter)); }
 
  private:
   void onCompleteLoginJudge(const FormVars& reply);
@@ -74,6 +82,10 @@ class LoginMc : public AppClip {
   std::string password_;
   std::string sessionKey_;
   int logoutCount_ = 0;
+  /// Tells the waiters how the counter ended.
+  void endWaiting(bool timedOut);
+
+  std::vector<std::weak_ptr<TimeOutWaiter>> awaitingTimeOut_;
 };
 
 }  // namespace solvane

@@ -114,7 +114,9 @@ class ShogibanMc : public AppClip, public WorkInfo {
   /// Stops waiting for the report, and tells whether its work is still on the board.
   bool abandonReport();
   void sendFestivalReport(const RunReport& report, bool onBoard);
-  /// No answer has come in time: the report is ended, and its run is held up until the player sends it again.
+  /// Ends the festival report that is out without its answer: when none has come in time, or when another report
+  /// takes its channel. The server may have taken it, so it is kept as unsettled, and the festival's detail offers no
+  /// run of that festival until the player has sent the report again.
   void giveUpFestivalReport();
   void displayMsg(const FormVars& reply);
   FormVars transRes(FormVars reply) const;
