@@ -55,12 +55,23 @@ struct Request {
   }
 
  private:
+  /// Gives the turn away for as long as it lives, and takes it back however the work ends, so that whatever runs
+  /// afterwards, a handler that caught the work's failure too, runs in a transaction.
+  class Aside {
+   public:
+    explicit Aside(Transaction& transaction) : transaction_(transaction) { transaction_.suspend(); }
+    Aside(const Aside&) = delete;
+    Aside& operator=(const Aside&) = delete;
+    ~Aside() { transaction_.resume(); }
+
+   private:
+    Transaction& transaction_;
+  };
+
   /// Runs the work with the turn at the database given to other requests.
   auto aside(auto&& work) {
-    transaction.suspend();
-    auto result = work();
-    transaction.resume();
-    return result;
+    const Aside aside(transaction);
+    return work();
   }
 };
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "core/Request.h"
 #include "core/WorkPool.h"
 #include "server/Creator.h"
 
@@ -179,6 +180,23 @@ TEST(SlowWork, LoginsBeyondTheHashesAtOnceWaitForTheirTurn) {
   server.options().slowWork = {};
   server.restart();
   EXPECT_THAT(server.post("logins/login/", entry("角行", "secret")), Holds({{"lc", 4}})) << "the name is still new";
+}
+
+// A handler may catch what its slow work threw and go on; what it then reads and writes must be in its transaction.
+TEST(SlowWork, GivesTheTurnBackWhenTheWorkFails) {
+  TestServer server;
+  Database db(server.dataDir() / "aside.db");
+  std::mutex turn;
+  SlowWork slowWork({});
+  Transaction transaction(db, turn);
+  Request request{db, transaction, TestServer::kStart, {}, ""};
+  request.slowWork = &slowWork;
+  const auto heldElsewhere = [&] { return std::async(std::launch::async, [&] { return !turn.try_lock(); }).get(); };
+
+  EXPECT_THROW(request.hash([]() -> int { throw std::runtime_error("failed"); }), std::runtime_error);
+  EXPECT_TRUE(heldElsewhere()) << "the turn is back";
+  db.run("CREATE TABLE kept (value INTEGER)");
+  EXPECT_NO_THROW(transaction.commit()) << "in a transaction";
 }
 
 }  // namespace
