@@ -42,8 +42,9 @@ struct Request {
   std::string typedText(std::string_view key, std::size_t maxCharacters) const;
 
   /// Searches while other requests are served, and returns the result. Call it before the first write and keep the
-  /// work away from the database: whatever was read before may have changed afterwards. When the player or the
-  /// server has no room for another search, the request is refused at once.
+  /// work away from the database: whatever was read before may have changed afterwards. The work is handed the
+  /// token that tells its search to stop. When the player or the server has no room for another search, the
+  /// request is refused at once, and so it is when the server stops its searches.
   auto search(auto&& work) {
     return aside([&] { return slowWork->search(userId, work); });
   }

@@ -161,6 +161,8 @@ bool Server::servesPage(std::string_view target) const {
   return found.route && std::holds_alternative<PageHandler>(found.route->handler);
 }
 
+void Server::stopSearches() { state_->slowWork.stopSearches(); }
+
 Server::Response Server::handle(std::string_view method, std::string_view target, std::string_view body) {
   const std::string_view path = target.substr(0, target.find('?'));
   const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));

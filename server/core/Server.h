@@ -48,6 +48,9 @@ class Server {
   Response handle(std::string_view method, std::string_view target, std::string_view body);
   /// Whether the target is a page for a browser or a web view, rather than a call of the app.
   bool servesPage(std::string_view target) const;
+  /// Cuts short every search under way, and every later one, so that the requests under way end soon when the server
+  /// is to stop. Their requests are refused, and change nothing. Any thread may call it.
+  void stopSearches();
 
  private:
   struct State;

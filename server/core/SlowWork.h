@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <stop_token>
 #include <thread>
 
 #include "core/Database.h"
@@ -9,6 +10,7 @@
 #include "core/Rules.h"
 #include "core/SearchSlots.h"
 #include "core/WorkPool.h"
+#include "solver/MateSearch.h"
 
 namespace solvane::server {
 
@@ -31,15 +33,23 @@ class SlowWork {
         searches_(options_.searches.inAll),
         hashes_(options_.hashesAtOnce) {}
 
-  /// A search for that account. Refused at once when the account or the server has as many under way as it may.
-  template <std::invocable Work>
+  /// A search for that account, which is handed the token that tells it to stop. Refused at once when the account
+  /// or the server has as many under way as it may, and when it was stopped: its request has learned nothing.
+  template <std::invocable<std::stop_token> Work>
   auto search(Id account, Work&& work) {
     const SearchSlots::Slot slot = required(searchSlots_.take(account), Refusal::Busy);
-    return searches_.run([&] {
-      if (options_.onSearch) options_.onSearch();
-      return work();
-    });
+    try {
+      return searches_.run([&] {
+        if (options_.onSearch) options_.onSearch();
+        return work(stopping_.get_token());
+      });
+    } catch (const SearchStopped&) {
+      throw Refusal::Busy;
+    }
   }
+
+  /// Stops every search under way at its next step, and every later one at its first. Any thread may call it.
+  void stopSearches() { stopping_.request_stop(); }
 
   /// A password hash or its check. Refused when no hash thread comes free within the wait.
   template <std::invocable Work>
@@ -49,6 +59,7 @@ class SlowWork {
 
  private:
   const Options options_;
+  std::stop_source stopping_;
   SearchSlots searchSlots_;
   WorkPool searches_;
   WorkPool hashes_;

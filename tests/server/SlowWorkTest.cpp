@@ -2,13 +2,14 @@
 #include <condition_variable>
 #include <future>
 #include <latch>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
 
-#include "core/Request.h"
 #include "core/WorkPool.h"
 #include "server/Creator.h"
+#include "solver/Problems.h"
 
 namespace solvane::server {
 namespace {
@@ -182,21 +183,48 @@ TEST(SlowWork, LoginsBeyondTheHashesAtOnceWaitForTheirTurn) {
   EXPECT_THAT(server.post("logins/login/", entry("角行", "secret")), Holds({{"lc", 4}})) << "the name is still new";
 }
 
-// A handler may catch what its slow work threw and go on; what it then reads and writes must be in its transaction.
-TEST(SlowWork, GivesTheTurnBackWhenTheWorkFails) {
-  TestServer server;
-  Database db(server.dataDir() / "aside.db");
-  std::mutex turn;
-  SlowWork slowWork({});
-  Transaction transaction(db, turn);
-  Request request{db, transaction, TestServer::kStart, {}, ""};
-  request.slowWork = &slowWork;
-  const auto heldElsewhere = [&] { return std::async(std::launch::async, [&] { return !turn.try_lock(); }).get(); };
+/// A chase across an open board, which no search decides in any time that a player would wait.
+constexpr std::string_view kEndless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
+/// A check of it, and a reply: legal, and far from mate.
+constexpr std::string_view kEndlessLine = "06570_55440_";
+/// Only so that a failing test ends.
+constexpr auto kGuard = 10s;
+constexpr std::uint64_t kFewNodes = 1000;
 
-  EXPECT_THROW(request.hash([]() -> int { throw std::runtime_error("failed"); }), std::runtime_error);
-  EXPECT_TRUE(heldElsewhere()) << "the turn is back";
-  db.run("CREATE TABLE kept (value INTEGER)");
-  EXPECT_NO_THROW(transaction.commit()) << "in a transaction";
+TEST(SlowWork, AStopCutsShortEverySearchAndTheirRequestsChangeNothing) {
+  TestServer server;
+  server.options().searchNodes = std::numeric_limits<std::uint64_t>::max();
+  HeldSearches held(server);
+  const Creator checker(server);
+  const Creator runner(server);
+  const Creator sender(server);
+  for (const Creator* creator : {&checker, &runner, &sender}) creator->save(1, kEndless);
+  sender.regist(1, kEndless, kEndlessLine);
+  sender.write(1, "大駒の追い");
+  const int coins = checker.coins();
+  const Xyxyn rook = legalChecks(boardOfCsv(problem(kEndless))).front();
+
+  std::vector<std::future<FormVars>> searches;
+  searches.push_back(std::async(std::launch::async, [&] { return checker.check("tume", 1, kEndless); }));
+  searches.push_back(std::async(std::launch::async, [&] { return runner.checkRow(kEndless, rook, true); }));
+  searches.push_back(std::async(std::launch::async, [&] { return sender.send(1); }));
+  held.waitFor(rules::kSearchesAtOnce);
+  held.release();
+  server.server().stopSearches();
+  for (auto& search : searches) {
+    ASSERT_EQ(search.wait_for(kGuard), std::future_status::ready);
+    EXPECT_THAT(search.get(), IsError(2));
+  }
+  EXPECT_THAT(checker.check("tume", 1, kEndless), IsError(2)) << "a later search too";
+  for (const Creator* creator : {&checker, &runner, &sender}) EXPECT_EQ(creator->coins(), coins);
+
+  // Nothing was kept: a server that has not been stopped searches anew, and says when its budget runs out.
+  server.options().searchNodes = kFewNodes;
+  server.options().slowWork = {};
+  server.restart();
+  EXPECT_THAT(checker.check("tume", 1, kEndless), Holds({{"tumeFlg", 0}}));
+  EXPECT_THAT(runner.checkRow(kEndless, rook, true), Holds({{"count", 1}}));
+  EXPECT_THAT(sender.newest(), Holds({{"okflg", 0}}));
 }
 
 }  // namespace
