@@ -49,8 +49,8 @@ struct Request {
     return aside([&] { return slowWork->search(userId, work); });
   }
 
-  /// Hashes a password, or checks one against its hash, in the same way. The request waits a moment for its turn
-  /// among the hashes, but never for a search.
+  /// Hashes a password, or checks one against its hash, in the same way. The request waits for its turn among the
+  /// hashes, but never for a search, and is refused at once when too many wait already.
   auto hash(auto&& work) {
     return aside([&] { return slowWork->hash(work); });
   }

@@ -51,6 +51,9 @@ class Server {
   /// Cuts short every search under way, and every later one, so that the requests under way end soon when the server
   /// is to stop. Their requests are refused, and change nothing. Any thread may call it.
   void stopSearches();
+  /// The most requests that can be waiting at once for a search or a password hash, each on the thread that serves
+  /// it. Any thread may call it.
+  int mostWaiting() const;
 
  private:
   struct State;
