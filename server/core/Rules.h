@@ -126,8 +126,10 @@ constexpr int hashesAtOnce(unsigned cores) {
   return static_cast<int>(std::clamp<std::size_t>(cores, 1, kHashesMemory / kHashMemory));
 }
 /// For each of the hashes' threads, how many logins, registrations and changes of name may wait for one at once; one
-/// more is refused at once. A request that waits holds none of the HTTP workers.
-constexpr int kHashesWaitingPerThread = 4;
+/// more is refused at once. A request that waits holds none of the HTTP workers, so this many let a client on each
+/// connection that the socket holds by default wait its turn, within some 24 hashes' time, rather than be refused and
+/// ask again at once, as a client may, taking the database's turn from others each time.
+constexpr int kHashesWaitingPerThread = 24;
 
 // Limits; texts count characters
 
