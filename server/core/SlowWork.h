@@ -58,11 +58,11 @@ class SlowWork {
   /// A password hash or its check, once a thread is free for it. Refused at once when as many wait already as may.
   template <std::invocable Work>
   auto hash(Work&& work) {
-    return required(hashes_.runUnlessFull([&] {
+    auto hashed = hashes_.runUnlessFull([&] {
       if (options_.onHash) options_.onHash();
       return work();
-    }),
-                    Refusal::Busy);
+    });
+    return required(std::move(hashed), Refusal::Busy);
   }
 
  private:
