@@ -126,9 +126,9 @@ constexpr int hashesAtOnce(unsigned cores) {
   return static_cast<int>(std::clamp<std::size_t>(cores, 1, kHashesMemory / kHashMemory));
 }
 /// For each of the hashes' threads, how many logins, registrations and changes of name may wait for one at once; one
-/// more is refused at once. A request that waits holds none of the HTTP workers, so this many let a client on each
-/// connection that the socket holds by default wait its turn, within some 24 hashes' time, rather than be refused and
-/// ask again at once, as a client may, taking the database's turn from others each time.
+/// more is refused at once. A request that waits holds none of the HTTP workers, so many may: each waits at most some
+/// 24 hashes' time, which serves the others better than a refusal that its client may send again at once, taking the
+/// database's turn from them each time.
 constexpr int kHashesWaitingPerThread = 24;
 
 // Limits; texts count characters
