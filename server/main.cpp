@@ -92,6 +92,8 @@ void serveUntilStopped(const Arguments& arguments) {
 
   int received = 0;
   sigwait(&stopSignals, &received);
+  // The listener then finishes the requests under way, which a search would otherwise hold for seconds.
+  server.stopSearches();
 }
 
 }  // namespace

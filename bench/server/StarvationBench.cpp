@@ -1,9 +1,9 @@
 // The server program itself, over loopback, while other programs try to starve it: clients that ask for checks which
-// no search can decide, connections that trickle in a byte every two seconds, and connections that send nothing and
-// are opened again as soon as they close, as a web page's hints to connect in advance open them. The targets: 99 of
-// 100 ordinary list and detail requests are answered within 100 ms, beside idle connections within 10 ms, a request
-// that arrives in two writes is answered however many idle connections are reopened beside it, and the server stays
-// under 512 MB, and under 256 MB once idle again.
+// no search can decide, connections that trickle in a byte every two seconds, connections that send nothing and are
+// opened again as soon as they close, as a web page's hints to connect in advance open them, and clients that log in
+// by password one login after another. The targets: 99 of 100 ordinary list and detail requests are answered within
+// 100 ms, beside idle connections within 10 ms, a request that arrives in two writes is answered however many idle
+// connections are reopened beside it, and the server stays under 512 MB, and under 256 MB once idle again.
 //
 // It runs the solvane-server beside it, or the program that SOLVANE_SERVER names.
 
@@ -388,6 +388,54 @@ void requestsInTwoWrites(benchmark::State& state) {
   }
 }
 
+/// Clients that log in by password, one login after another, each on a thread of its own, with the replies counted.
+class PasswordLogins {
+ public:
+  PasswordLogins(const ServerProcess& server, int clients)
+      : pressure_(clients, [this, port = server.port()](const std::atomic<bool>& stopping) {
+          const Player someone{port};
+          while (!stopping) {
+            try {
+              ++(someone.post("logins/login/", kAccount).get("lc") == "2" ? loggedIn_ : refused_);
+            } catch (const std::runtime_error&) {
+              ++unanswered_;
+            }
+          }
+        }) {}
+
+  /// The account that they all log in to.
+  static inline const FormVars kAccount{{"name", "bencher"}, {"pass", "secret"}};
+
+  void count(benchmark::State& state) const {
+    state.counters["logins"] = loggedIn_.load();
+    state.counters["refused"] = refused_.load();
+    state.counters["logins_unanswered"] = unanswered_.load();
+  }
+
+ private:
+  std::atomic<int> loggedIn_ = 0;
+  std::atomic<int> refused_ = 0;
+  std::atomic<int> unanswered_ = 0;
+  // Last, so that its threads stop before the rest goes.
+  const Pressure pressure_;
+};
+
+void besidePasswordLogins(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    const ServerProcess server;
+    const Player reader = guestOf(server);
+    raiseEveryone(server);
+    guestOf(server).post("logins/regist/", PasswordLogins::kAccount);
+    {
+      const PasswordLogins logins(server, static_cast<int>(state.range(0)));
+      std::this_thread::sleep_for(1s);
+      measureOrdinaryRequests(state, reader, 50ms);
+      logins.count(state);
+    }
+    state.counters["peak_MB"] = server.peakMegabytes();
+  }
+}
+
 /// A minute of undecidable checks beside slow connections, and what memory the server keeps once they are over.
 void memoryOverAMinute(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
@@ -410,6 +458,7 @@ BENCHMARK(besideUndecidableChecks)->Apply(once);
 BENCHMARK(besideSlowConnections)->Apply(once);
 BENCHMARK(besideIdleConnections)->Apply(once);
 BENCHMARK(requestsInTwoWrites)->Arg(130)->Arg(256)->Arg(1000)->Apply(once);
+BENCHMARK(besidePasswordLogins)->Arg(64)->Arg(128)->Apply(once);
 BENCHMARK(memoryOverAMinute)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

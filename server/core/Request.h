@@ -42,25 +42,37 @@ struct Request {
   std::string typedText(std::string_view key, std::size_t maxCharacters) const;
 
   /// Searches while other requests are served, and returns the result. Call it before the first write and keep the
-  /// work away from the database: whatever was read before may have changed afterwards. When the player or the
-  /// server has no room for another search, the request is refused at once.
+  /// work away from the database: whatever was read before may have changed afterwards. The work is handed the
+  /// token that tells its search to stop. When the player or the server has no room for another search, the
+  /// request is refused at once, and so it is when the server stops its searches.
   auto search(auto&& work) {
     return aside([&] { return slowWork->search(userId, work); });
   }
 
-  /// Hashes a password, or checks one against its hash, in the same way. The request waits a moment for its turn
-  /// among the hashes, but never for a search.
+  /// Hashes a password, or checks one against its hash, in the same way. The request waits for its turn among the
+  /// hashes, but never for a search, and is refused at once when too many wait already.
   auto hash(auto&& work) {
     return aside([&] { return slowWork->hash(work); });
   }
 
  private:
+  /// Gives the turn away for as long as it lives, and takes it back however the work ends, so that whatever runs
+  /// afterwards, a handler that caught the work's failure too, runs in a transaction.
+  class Aside {
+   public:
+    explicit Aside(Transaction& transaction) : transaction_(transaction) { transaction_.suspend(); }
+    Aside(const Aside&) = delete;
+    Aside& operator=(const Aside&) = delete;
+    ~Aside() { transaction_.resume(); }
+
+   private:
+    Transaction& transaction_;
+  };
+
   /// Runs the work with the turn at the database given to other requests.
   auto aside(auto&& work) {
-    transaction.suspend();
-    auto result = work();
-    transaction.resume();
-    return result;
+    const Aside aside(transaction);
+    return work();
   }
 };
 

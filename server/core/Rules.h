@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstddef>
 
 #include "core/Time.h"
@@ -129,9 +128,11 @@ constexpr std::size_t kHashesMemory = 128 * 1024 * 1024;
 constexpr int hashesAtOnce(unsigned cores) {
   return static_cast<int>(std::clamp<std::size_t>(cores, 1, kHashesMemory / kHashMemory));
 }
-/// How long a login, a registration or a change of name waits for a hash to be free before it is refused. A hash
-/// takes some 35 ms, so each of the hashes' threads gets through about thirty in that time.
-constexpr std::chrono::milliseconds kHashWait{1000};
+/// For each of the hashes' threads, how many logins, registrations and changes of name may wait for one at once; one
+/// more is refused at once. A request that waits holds none of the HTTP workers, so many may: each waits at most some
+/// 24 hashes' time, which serves the others better than a refusal that its client may send again at once, taking the
+/// database's turn from them each time.
+constexpr int kHashesWaitingPerThread = 24;
 
 // Limits; texts count characters
 

@@ -157,6 +157,10 @@ std::optional<Server::Response> Server::refuseMethod(std::string_view method, co
   return refusal;
 }
 
+void Server::stopSearches() { state_->slowWork.stopSearches(); }
+
+int Server::mostWaiting() const { return state_->slowWork.mostWaiting(); }
+
 Server::Response Server::handle(std::string_view method, std::string_view target, std::string_view body) {
   const std::string_view path = target.substr(0, target.find('?'));
   const std::string_view query = target.substr(std::min(path.size() + 1, target.size()));

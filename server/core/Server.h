@@ -53,6 +53,12 @@ class Server {
   Response refuseLongBody(std::string_view method, std::string_view target) const;
   /// Whether the target is a page for a browser or a web view, rather than a call of the app.
   bool servesPage(std::string_view target) const;
+  /// Cuts short every search under way, and every later one, so that the requests under way end soon when the server
+  /// is to stop. Their requests are refused, and change nothing. Any thread may call it.
+  void stopSearches();
+  /// The most requests that can be waiting at once for a search or a password hash, each on the thread that serves
+  /// it. Any thread may call it.
+  int mostWaiting() const;
 
  private:
   struct State;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
+#include <stop_token>
 #include <thread>
 
 #include "core/Database.h"
@@ -9,46 +9,65 @@
 #include "core/Rules.h"
 #include "core/SearchSlots.h"
 #include "core/WorkPool.h"
+#include "solver/MateSearch.h"
 
 namespace solvane::server {
 
 /// Where the slow work of a server's requests runs: searches on threads of their own, as many as may search at once,
-/// and password hashes on others, so that a login never waits on a search. Any thread may use it.
+/// and password hashes on others, so that a login never waits on a search. Any thread may use it. The requests that
+/// wait for it at once are bounded, so that those who serve requests can keep threads apart for them.
 class SlowWork {
  public:
   struct Options {
     SearchSlots::Limits searches{rules::kSearchesPerAccount, rules::kSearchesAtOnce};
     int hashesAtOnce = rules::hashesAtOnce(std::thread::hardware_concurrency());
-    /// How long a hash waits for a thread before its request is refused.
-    std::chrono::milliseconds hashWait = rules::kHashWait;
-    /// Called on a search's thread as the search starts, so that a test can hold searches under way.
+    /// How many hashes may wait for a thread at once; a request beyond them is refused at once.
+    int hashesWaiting = rules::kHashesWaitingPerThread * hashesAtOnce;
+    /// Called on a search's or a hash's thread as it starts, so that a test can hold them under way.
     std::function<void()> onSearch;
+    std::function<void()> onHash;
   };
 
   explicit SlowWork(Options options)
       : options_(std::move(options)),
         searchSlots_(options_.searches),
         searches_(options_.searches.inAll),
-        hashes_(options_.hashesAtOnce) {}
+        hashes_(options_.hashesAtOnce, options_.hashesWaiting) {}
 
-  /// A search for that account. Refused at once when the account or the server has as many under way as it may.
-  template <std::invocable Work>
+  /// The most requests that can be waiting here at once: for a search under way, or for a hash under way or to come.
+  int mostWaiting() const { return options_.searches.inAll + options_.hashesAtOnce + options_.hashesWaiting; }
+
+  /// A search for that account, which is handed the token that tells it to stop. Refused at once when the account
+  /// or the server has as many under way as it may, and when it was stopped: its request has learned nothing.
+  template <std::invocable<std::stop_token> Work>
   auto search(Id account, Work&& work) {
     const SearchSlots::Slot slot = required(searchSlots_.take(account), Refusal::Busy);
-    return searches_.run([&] {
-      if (options_.onSearch) options_.onSearch();
-      return work();
-    });
+    try {
+      return searches_.run([&] {
+        if (options_.onSearch) options_.onSearch();
+        return work(stopping_.get_token());
+      });
+    } catch (const SearchStopped&) {
+      throw Refusal::Busy;
+    }
   }
 
-  /// A password hash or its check. Refused when no hash thread comes free within the wait.
+  /// Stops every search under way at its next step, and every later one at its first. Any thread may call it.
+  void stopSearches() { stopping_.request_stop(); }
+
+  /// A password hash or its check, once a thread is free for it. Refused at once when as many wait already as may.
   template <std::invocable Work>
   auto hash(Work&& work) {
-    return required(hashes_.runWithin(options_.hashWait, work), Refusal::Busy);
+    auto hashed = hashes_.runUnlessFull([&] {
+      if (options_.onHash) options_.onHash();
+      return work();
+    });
+    return required(std::move(hashed), Refusal::Busy);
   }
 
  private:
   const Options options_;
+  std::stop_source stopping_;
   SearchSlots searchSlots_;
   WorkPool searches_;
   WorkPool hashes_;

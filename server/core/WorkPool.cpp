@@ -2,7 +2,7 @@
 
 namespace solvane::server {
 
-WorkPool::WorkPool(int threads) : free_(threads) {
+WorkPool::WorkPool(int threads, int waiting) : waiting_(waiting) {
   for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
 }
 
@@ -15,16 +15,16 @@ WorkPool::~WorkPool() {
   threads_.clear();
 }
 
-bool WorkPool::takeThread(std::optional<std::chrono::milliseconds> wait) {
-  std::unique_lock lock(mutex_);
-  const auto isFree = [this] { return free_ > 0; };
-  if (!wait) {
-    changed_.wait(lock, isFree);
-  } else if (!changed_.wait_until(lock, Clock::now() + *wait, isFree)) {
-    return false;
-  }
-  --free_;
+bool WorkPool::admit(std::optional<std::size_t> most) {
+  const std::scoped_lock lock(mutex_);
+  if (most && admitted_ >= *most) return false;
+  ++admitted_;
   return true;
+}
+
+void WorkPool::leave() {
+  const std::scoped_lock lock(mutex_);
+  --admitted_;
 }
 
 void WorkPool::hand(std::function<void()> task) {
@@ -46,8 +46,6 @@ void WorkPool::serve() {
     task();
     task = nullptr;
     lock.lock();
-    ++free_;
-    changed_.notify_all();
   }
 }
 

@@ -22,8 +22,8 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-/// Requests answered at once. Far more than the app sends at once, so that a few long searches leave room for the
-/// rest.
+/// Requests answered at once, far more than the app sends at once. Those that wait for a search or a password hash
+/// have threads beside these, as many as the server lets wait.
 constexpr int kWorkers = 32;
 /// How often the deadlines of connections are looked at.
 constexpr auto kSweepPeriod = std::chrono::milliseconds(100);
@@ -34,7 +34,8 @@ constexpr auto kSweepPeriod = std::chrono::milliseconds(100);
 /// pool of workers.
 class HttpListener::Loop {
  public:
-  Loop(Server& server, int port, Options options) : server_(server), options_(std::move(options)), workers_(kWorkers) {
+  Loop(Server& server, int port, Options options)
+      : server_(server), options_(std::move(options)), workers_(kWorkers + server.mostWaiting()) {
     listen(port);
     host_.clock = options_.clock;
     host_.requestTime = options_.requestTime;

@@ -32,13 +32,14 @@ Work workOf(MateSearch& search, const Position& start, const Solution& solution)
   return work;
 }
 
-Judgement judge(std::string_view csv, const Line& creatorsLine, std::uint64_t nodes) {
+Judgement judge(std::string_view csv, const Line& creatorsLine, std::uint64_t nodes, std::stop_token stop) {
   const auto [start, flaw] = readPosition(csv);
   if (flaw != Flaw::None) return {Fault::BadPosition, std::string(flawText(flaw))};
   const auto line = readLine(start, creatorsLine);
   if (!line) return {Fault::BadLine, std::string(kBadLineText)};
   try {
     MateSearch search(nodes);
+    search.stopOn(std::move(stop));
     const Solution solution = solve(search, start, *line, Detours::Tolerated);
     if (solution.fault != Fault::None) return {solution.fault, reasonFor(start, solution)};
     return {.work = workOf(search, start, solution)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,9 @@ struct Judgement {
 /// Judges a problem by the composers' conventions: the attacker mates; before the last move only one check does, a
 /// free choice of promotion and mere detours aside; no defence holds out longer than the line, futile interpositions
 /// aside; and nothing is left in the attacker's hand. Without a creator's line the shortest mate is the line.
-/// Any number of threads may call this at once.
-Judgement judge(std::string_view csv, const Line& creatorsLine = {}, std::uint64_t nodes = kDefaultNodes);
+/// Any number of threads may call this at once. Throws `SearchStopped` when a stop is asked of the token.
+Judgement judge(std::string_view csv, const Line& creatorsLine = {}, std::uint64_t nodes = kDefaultNodes,
+                std::stop_token stop = {});
 
 /// The work of a sound solution, as `judge` gives it.
 Work workOf(MateSearch& search, const Position& start, const Solution& solution);

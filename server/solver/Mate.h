@@ -7,7 +7,7 @@
 
 namespace solvane::server {
 
-/// About five seconds of search.
+/// The positions that one search may visit; on a long chase across an open board they take some 15 s of one core.
 inline constexpr std::uint64_t kDefaultNodes = 2'500'000;
 
 struct MateAnswer {

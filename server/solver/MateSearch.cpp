@@ -48,6 +48,7 @@ Tally tally(Side side, std::vector<Branch>& branches) {
 }  // namespace
 
 void MateSearch::spend(std::uint64_t nodes) {
+  if (stop_.stop_requested()) throw SearchStopped();
   if (nodesLeft_ < nodes) throw BudgetSpent();
   nodesLeft_ -= nodes;
 }
@@ -196,6 +197,7 @@ bool MateSearch::matesWithin(const Position& position, int plies) {
 
 bool MateSearch::matesAvoiding(const Position& position, const Position& avoided) {
   MateSearch apart(nodesLeft_, kInnerTableEntries);
+  apart.stopOn(stop_);
   const Hand hand = avoided.hand(kAttacker);
   apart.table_.store(avoided.boardKey(), hand, kAnyLength, Proof::escape(hand, kAnyLength), nodesLeft_);
   const bool found = apart.mates(position);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <stop_token>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +12,8 @@ namespace solvane::server {
 
 /// Thrown by a search that has used up its nodes.
 struct BudgetSpent {};
+/// Thrown by a search that was asked to stop. Unlike a spent budget, it tells nothing about the position.
+struct SearchStopped {};
 
 /// Depth-first proof-number search. It keeps what it has learned from one question to the next, and all questions
 /// draw on one budget. Searches share nothing, so each thread can run its own.
@@ -23,6 +26,8 @@ class MateSearch {
       : nodesLeft_(nodes), table_(tableEntries) {}
 
   void setBudget(std::uint64_t nodes) { nodesLeft_ = nodes; }
+  /// From then on the search ends with `SearchStopped` as soon as a stop is asked of the token.
+  void stopOn(std::stop_token stop) { stop_ = std::move(stop); }
   void spend(std::uint64_t nodes);
 
   /// Whether the attacker can force mate at all.
@@ -57,6 +62,7 @@ class MateSearch {
   Move bestMove(const Position& position, int plies);
 
   std::uint64_t nodesLeft_;
+  std::stop_token stop_;
   ProofTable table_;
   // For each ply of the line under search. The deque grows without moving what the plies above refer to.
   std::vector<std::uint64_t> pathKeys_;

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include "core/Request.h"
@@ -146,7 +147,7 @@ TEST(Server, SlowWorkLetsOthersWriteAndCannotSplitATransaction) {
   Request request{db, transaction};
   request.slowWork = &slowWork;
 
-  request.search([&] {
+  request.search([&](std::stop_token) {
     std::thread([&] {
       Transaction other(db, turn);
       db.run("INSERT INTO notes VALUES ('meanwhile')");
@@ -155,7 +156,23 @@ TEST(Server, SlowWorkLetsOthersWriteAndCannotSplitATransaction) {
     return true;
   });
   EXPECT_EQ(db.run("DELETE FROM notes"), 1);
-  EXPECT_THROW(request.search([] { return true; }), std::logic_error);
+  EXPECT_THROW(request.search([](std::stop_token) { return true; }), std::logic_error);
+}
+
+// A handler may catch what its slow work threw and go on; what it then reads and writes must be in its transaction.
+TEST(Server, SlowWorkGivesTheTurnBackWhenItFails) {
+  Database db(":memory:");
+  std::mutex turn;
+  Transaction transaction(db, turn);
+  SlowWork slowWork({});
+  Request request{db, transaction};
+  request.slowWork = &slowWork;
+  const auto heldElsewhere = [&] { return std::async(std::launch::async, [&] { return !turn.try_lock(); }).get(); };
+
+  EXPECT_THROW(request.hash([]() -> int { throw std::runtime_error("failed"); }), std::runtime_error);
+  EXPECT_TRUE(heldElsewhere()) << "the turn is back";
+  db.run("CREATE TABLE kept (value INTEGER)");
+  EXPECT_NO_THROW(transaction.commit()) << "in a transaction";
 }
 
 }  // namespace

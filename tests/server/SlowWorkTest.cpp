@@ -1,13 +1,19 @@
+#include <httplib.h>
+
+#include <atomic>
 #include <barrier>
 #include <condition_variable>
 #include <future>
 #include <latch>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <thread>
 
 #include "core/WorkPool.h"
+#include "http/HttpListener.h"
 #include "server/Creator.h"
+#include "solver/Problems.h"
 
 namespace solvane::server {
 namespace {
@@ -65,8 +71,23 @@ TEST(WorkPool, RunsEachPieceOfWorkOnOneOfItsOwnThreads) {
   EXPECT_THROW(pool.run([]() -> int { throw std::runtime_error("failed"); }), std::runtime_error);
 }
 
-TEST(WorkPool, GivesUpWhenNoThreadIsFreeInTime) {
-  WorkPool pool(1);
+/// The first of what the calls of `offer` return, while the others may go on waiting.
+template <class Result>
+class FirstReturned {
+ public:
+  Result offer(Result result) {
+    if (!told_.exchange(true)) first_.set_value(result);
+    return result;
+  }
+  Result get() { return first_.get_future().get(); }
+
+ private:
+  std::promise<Result> first_;
+  std::atomic<bool> told_ = false;
+};
+
+TEST(WorkPool, LetsWorkWaitForAThreadAsFarAsItsQueueGoesAndRefusesMoreAtOnce) {
+  WorkPool pool(1, 1);
   std::latch started(1);
   std::latch finish(1);
   auto busy = std::async(std::launch::async, [&] {
@@ -77,21 +98,33 @@ TEST(WorkPool, GivesUpWhenNoThreadIsFreeInTime) {
     });
   });
   started.wait();
-  EXPECT_EQ(pool.runWithin(0ms, [] { return 2; }), std::nullopt);
+  FirstReturned<std::optional<int>> first;
+  std::vector<std::future<std::optional<int>>> offers;
+  for (int value : {2, 3}) {
+    offers.push_back(std::async(std::launch::async,
+                                [&, value] { return first.offer(pool.runUnlessFull([value] { return value; })); }));
+  }
+  EXPECT_EQ(first.get(), std::nullopt) << "the one beyond the queue, while the other waits";
   finish.count_down();
-  EXPECT_EQ(pool.runWithin(1h, [] { return 3; }), 3) << "waits for the thread to be free";
+  const std::optional<int> one = offers[0].get();
+  const std::optional<int> other = offers[1].get();
+  EXPECT_EQ(one.value_or(0) + other.value_or(0), one ? 2 : 3) << "the one that waited ran";
   EXPECT_EQ(busy.get(), 1);
+  EXPECT_EQ(pool.runUnlessFull([] { return 4; }), 4) << "room again as soon as a result is out";
 }
 
 FormVars entry(std::string_view name, std::string_view password) {
   return {{"name", percentEncode(name)}, {"pass", percentEncode(password)}};
 }
 
-/// Holds every search of the server at its start until released, and records the threads that they run on.
-class HeldSearches {
+/// Holds every search or every hash of the server at its start until released, and records the threads that they
+/// run on.
+class HeldWork {
  public:
-  explicit HeldSearches(TestServer& server) {
-    server.options().slowWork.onSearch = [this] {
+  using Hook = std::function<void()> SlowWork::Options::*;
+
+  HeldWork(TestServer& server, Hook hook) {
+    server.options().slowWork.*hook = [this] {
       std::unique_lock lock(mutex_);
       threads_.insert(std::this_thread::get_id());
       ++held_;
@@ -100,7 +133,7 @@ class HeldSearches {
     };
     server.restart();
   }
-  ~HeldSearches() { release(); }
+  ~HeldWork() { release(); }
 
   void waitFor(int searches) {
     std::unique_lock lock(mutex_);
@@ -126,7 +159,7 @@ class HeldSearches {
 
 TEST(SlowWork, LoginsGoOnWhileTheServerRunsAllTheSearchesItMay) {
   TestServer server;
-  HeldSearches held(server);
+  HeldWork held(server, &SlowWork::Options::onSearch);
   server.registered("飛車", "secret");
   const Player guest = server.guest();
   const std::vector<Creator> creators{Creator(server), Creator(server), Creator(server), Creator(server)};
@@ -156,7 +189,7 @@ TEST(SlowWork, LoginsBeyondTheHashesAtOnceWaitForTheirTurn) {
   constexpr int kLogins = 8;
   TestServer server;
   server.options().slowWork.hashesAtOnce = 2;
-  server.options().slowWork.hashWait = 1h;
+  server.options().slowWork.hashesWaiting = kLogins;
   server.restart();
   server.registered("飛車", "secret");
 
@@ -170,15 +203,100 @@ TEST(SlowWork, LoginsBeyondTheHashesAtOnceWaitForTheirTurn) {
   }
   for (auto& login : logins) EXPECT_THAT(login.get(), Holds({{"lc", 2}}));
 
-  // With no hash ever free, the wait runs out.
+  // With no hash thread and no room to wait for one.
   server.options().slowWork.hashesAtOnce = 0;
-  server.options().slowWork.hashWait = 0ms;
+  server.options().slowWork.hashesWaiting = 0;
   server.restart();
   EXPECT_THAT(server.post("logins/login/", entry("飛車", "secret")), IsError(2));
   EXPECT_THAT(server.post("logins/regist/", entry("角行", "secret")), IsError(2));
   server.options().slowWork = {};
   server.restart();
   EXPECT_THAT(server.post("logins/login/", entry("角行", "secret")), Holds({{"lc", 4}})) << "the name is still new";
+}
+
+/// A chase across an open board, which no search decides in any time that a player would wait.
+constexpr std::string_view kEndless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
+/// A check of it, and a reply: legal, and far from mate.
+constexpr std::string_view kEndlessLine = "06570_55440_";
+/// Only so that a failing test ends.
+constexpr auto kGuard = 10s;
+constexpr std::uint64_t kFewNodes = 1000;
+
+TEST(SlowWork, AStopCutsShortEverySearchAndTheirRequestsChangeNothing) {
+  TestServer server;
+  server.options().searchNodes = std::numeric_limits<std::uint64_t>::max();
+  HeldWork held(server, &SlowWork::Options::onSearch);
+  const Creator checker(server);
+  const Creator runner(server);
+  const Creator sender(server);
+  for (const Creator* creator : {&checker, &runner, &sender}) creator->save(1, kEndless);
+  sender.regist(1, kEndless, kEndlessLine);
+  sender.write(1, "大駒の追い");
+  const int coins = checker.coins();
+  const Xyxyn rook = legalChecks(boardOfCsv(problem(kEndless))).front();
+
+  std::vector<std::future<FormVars>> searches;
+  searches.push_back(std::async(std::launch::async, [&] { return checker.check("tume", 1, kEndless); }));
+  searches.push_back(std::async(std::launch::async, [&] { return runner.checkRow(kEndless, rook, true); }));
+  searches.push_back(std::async(std::launch::async, [&] { return sender.send(1); }));
+  held.waitFor(rules::kSearchesAtOnce);
+  held.release();
+  server.server().stopSearches();
+  for (auto& search : searches) {
+    ASSERT_EQ(search.wait_for(kGuard), std::future_status::ready);
+    EXPECT_THAT(search.get(), IsError(2));
+  }
+  EXPECT_THAT(checker.check("tume", 1, kEndless), IsError(2)) << "a later search too";
+  for (const Creator* creator : {&checker, &runner, &sender}) EXPECT_EQ(creator->coins(), coins);
+
+  // Nothing was kept: a server that has not been stopped searches anew, and says when its budget runs out.
+  server.options().searchNodes = kFewNodes;
+  server.options().slowWork = {};
+  server.restart();
+  EXPECT_THAT(checker.check("tume", 1, kEndless), Holds({{"tumeFlg", 0}}));
+  EXPECT_THAT(runner.checkRow(kEndless, rook, true), Holds({{"count", 1}}));
+  EXPECT_THAT(sender.newest(), Holds({{"okflg", 0}}));
+}
+
+/// Posts the form as the app does, on a connection of its own.
+FormVars postTo(const HttpListener& listener, const std::string& path, const FormVars& fields) {
+  const std::string address = listener.baseAddress();
+  httplib::Client client("127.0.0.1", std::stoi(address.substr(address.rfind(':') + 1)));
+  client.set_read_timeout(kGuard);
+  const auto reply = client.Post("/vlm/" + path + "?1", fields.encode(), "application/x-www-form-urlencoded");
+  return reply ? FormVars::parse(reply->body).value_or(FormVars()) : FormVars();
+}
+
+TEST(SlowWork, ListsAreAnsweredWhileLoginsWaitForAHashAndOneTooManyIsRefusedAtOnce) {
+  // More than the HTTP workers, so that they would all be taken if waiting held one.
+  constexpr int kWaiting = 40;
+  TestServer server;
+  server.options().slowWork.hashesAtOnce = 1;
+  server.options().slowWork.hashesWaiting = kWaiting;
+  server.registered("飛車", "secret");
+  const Player reader = server.guest();
+  HeldWork held(server, &SlowWork::Options::onHash);
+  const HttpListener listener(server.server(), 0);
+  FormVars login = entry("飛車", "secret");
+  login.merge({{"session_key", 1}, {"game_id", 2}});
+
+  FirstReturned<FormVars> first;
+  std::vector<std::future<FormVars>> logins;
+  for (int i = 0; i < 1 + kWaiting + 1; ++i) {
+    logins.push_back(
+        std::async(std::launch::async, [&] { return first.offer(postTo(listener, "logins/login/", login)); }));
+  }
+  EXPECT_THAT(first.get(), IsError(2)) << "the one beyond those who wait";
+  held.waitFor(1);
+  for (int page = 1; page <= 3; ++page) {
+    const FormVars list =
+        postTo(listener, "works/getAllWorkList/" + std::to_string(page), {{"session_key", reader.key}, {"game_id", 2}});
+    EXPECT_TRUE(list.has("workcnt")) << "answered while the logins wait";
+  }
+  held.release();
+  int loggedIn = 0;
+  for (auto& reply : logins) loggedIn += reply.get().get("lc") == "2" ? 1 : 0;
+  EXPECT_EQ(loggedIn, 1 + kWaiting);
 }
 
 }  // namespace

@@ -40,11 +40,12 @@ CheckedPosition checkedPosition(std::string_view csv) {
 }
 
 /// The line is counted as composers count it, without futile interpositions.
-MateReport searchMate(std::string_view csv, std::uint64_t nodes) {
+MateReport searchMate(std::string_view csv, std::uint64_t nodes, std::stop_token stop) {
   const auto [position, refusal] = checkedPosition(csv);
   if (refusal) return {*refusal, false};
   try {
     MateSearch search(nodes);
+    search.stopOn(std::move(stop));
     Convention convention(search);
     const auto plies = convention.mateLength(position);
     if (!plies) return {"この局面は詰みません。"};
@@ -68,7 +69,8 @@ MateReport mateReport(Request& request) {
   require(userOf(request).coins >= rules::kMateCheckPrice, Refusal::NotAllowed);
 
   const Creation creation = checkedCreation(request);
-  const MateReport report = request.search([&] { return searchMate(creation.csv, request.searchNodes); });
+  const MateReport report =
+      request.search([&](std::stop_token stop) { return searchMate(creation.csv, request.searchNodes, stop); });
   // Meanwhile the position may have changed, which this refuses, or the same check may have been bought.
   if (const auto bought = boughtMateReport(request)) return *bought;
   if (report.decided) {

@@ -73,7 +73,8 @@ FormVars sendCreation(Request& request) {
   if (sent.status != CreationStatus::Unsent) return received;
   require(sent.finished && characterCount(sent.comment) >= kMinCommentLength);
 
-  const Judgement judgement = request.search([&] { return judge(sent.csv, movesOf(sent), request.searchNodes); });
+  const Judgement judgement =
+      request.search([&](std::stop_token stop) { return judge(sent.csv, movesOf(sent), request.searchNodes, stop); });
   const Creation creation = ownCreation(request, "id");
   if (creation.status != CreationStatus::Unsent) return received;
   require(creation.csv == sent.csv && creation.line == sent.line);

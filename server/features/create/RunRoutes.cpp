@@ -168,10 +168,11 @@ void payOnce(Request& request, const AskedRow& row) {
 }
 
 /// Whether the attacker mates after each reply, as far as that can be found out.
-std::vector<bool> matesAfter(const Ban& checked, const MoveList& replies, std::uint64_t nodes) {
+std::vector<bool> matesAfter(const Ban& checked, const MoveList& replies, std::uint64_t nodes, std::stop_token stop) {
   std::vector<bool> mates;
   try {
     MateSearch search(nodes);
+    search.stopOn(std::move(stop));
     for (Xyxyn reply : replies) {
       const auto [position, flaw] = readPosition(checked.after(reply).csv);
       if (flaw != Flaw::None) break;
@@ -191,7 +192,8 @@ FormVars checkRow(Request& request) {
   const AskedRow row = askedRow(request);
   require(isPaid(request, row) || userOf(request).coins >= rules::kRunPrice, Refusal::NotAllowed);
 
-  const auto mates = request.search([&] { return matesAfter(checked, replies, request.searchNodes); });
+  const auto mates =
+      request.search([&](std::stop_token stop) { return matesAfter(checked, replies, request.searchNodes, stop); });
   const bool escapes = std::ranges::count(mates, false) > 0;
   if (!escapes && mates.size() < replies.size()) {
     // Asking again would end the same way, so this is the row's result. It costs nothing.
