@@ -12,17 +12,13 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,9 +30,8 @@
 #include "core/Server.h"
 #include "http/Capacity.h"
 #include "solver/Problems.h"
+#include "support/ServerProgram.h"
 #include "util/FormVars.h"
-
-extern char** environ;
 
 namespace solvane::server {
 namespace {
@@ -61,57 +56,18 @@ constexpr int kMostUnanswered = 3;
 constexpr int kWorks = 319;
 constexpr std::string_view kEndless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
 
-fs::path serverProgram() {
-  if (const char* named = std::getenv("SOLVANE_SERVER"); named && *named) return named;
-  return fs::read_symlink("/proc/self/exe").parent_path() / "solvane-server";
-}
-
-/// Starts the program with its output into a pipe, whose other end it returns.
-int spawn(std::vector<std::string> words, pid_t& pid) {
-  std::array<int, 2> output{};
-  if (pipe(output.data()) != 0) throw std::runtime_error("no pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, output[0]);
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(output[1]);
-  if (failed) throw std::runtime_error("cannot start " + words[0]);
-  return output[0];
-}
-
-/// The port of the base address that the server prints first.
-int portPrinted(int output) {
-  std::array<char, 256> line{};
-  FILE* printed = fdopen(output, "r");
-  const bool answered = std::fgets(line.data(), line.size(), printed);
-  std::fclose(printed);
-  const std::string address = answered ? line.data() : "";
-  const auto colon = address.rfind(':');
-  if (colon == std::string::npos) throw std::runtime_error("the server gave no address");
-  return std::stoi(address.substr(colon + 1));
-}
-
 /// The server program as a child, on a folder of its own.
 class ServerProcess {
  public:
-  ServerProcess() : dataDir_(fs::temp_directory_path() / ("solvane-bench-" + std::to_string(getpid()))) {
-    fs::remove_all(dataDir_);
-    port_ = portPrinted(spawn({serverProgram(), "--data-dir", dataDir_, "--port", "0"}, pid_));
-  }
+  ServerProcess() : dataDir_(makeDataDir()), program_(dataDir_) {}
 
   ~ServerProcess() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
+    program_.stopBy(SIGTERM, kPatience);
     std::error_code ignored;
     fs::remove_all(dataDir_, ignored);
   }
 
-  int port() const { return port_; }
+  int port() const { return program_.port(); }
   const fs::path& dataDir() const { return dataDir_; }
 
   /// The most memory that the server has held at once, so far.
@@ -120,7 +76,7 @@ class ServerProcess {
 
  private:
   double megabytesOf(std::string_view field) const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::ifstream status("/proc/" + std::to_string(program_.pid()) + "/status");
     for (std::string word; status >> word;) {
       if (word != field) continue;
       double kilobytes = 0;
@@ -130,9 +86,14 @@ class ServerProcess {
     return 0;
   }
 
+  static fs::path makeDataDir() {
+    fs::path folder = fs::temp_directory_path() / ("solvane-bench-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    return folder;
+  }
+
   fs::path dataDir_;
-  pid_t pid_ = 0;
-  int port_ = 0;
+  ServerProgram program_;
 };
 
 /// A player who talks to the server as the app does.

@@ -2,21 +2,18 @@
 
 #include <httplib.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
 #include <future>
+#include <optional>
 
 #include "core/Rules.h"
 #include "server/Expect.h"
 #include "solver/Problems.h"
-
-extern char** environ;
+#include "support/ServerProgram.h"
 
 namespace solvane::server {
 namespace {
@@ -45,61 +42,22 @@ struct Folder {
   fs::path path;
 };
 
-fs::path serverProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "solvane-server"; }
-
-/// The program as a child on the folder, with the port of the base address that it prints first.
+/// The program on the folder, and a client of it.
 class ServerProcess {
  public:
-  explicit ServerProcess(const fs::path& dataDir) {
-    std::array<int, 2> output{};
-    if (pipe(output.data()) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    std::array<std::string, 5> words{serverProgram(), "--data-dir", dataDir, "--port", "0"};
-    std::array<char*, words.size() + 1> argv{};
-    for (std::size_t i = 0; i < words.size(); ++i) argv[i] = words[i].data();
-    const int failed = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
-    if (failed) throw std::runtime_error("cannot start " + words[0]);
-    std::array<char, 256> line{};
-    FILE* printed = fdopen(output[0], "r");
-    const std::string address = std::fgets(line.data(), line.size(), printed) ? line.data() : "";
-    std::fclose(printed);
-    port_ = std::stoi(address.substr(address.rfind(':') + 1));
-  }
-  ServerProcess(const ServerProcess&) = delete;
-  ~ServerProcess() {
-    if (running_) kill(pid_, SIGKILL);
-    if (running_) waitpid(pid_, nullptr, 0);
-  }
+  explicit ServerProcess(const fs::path& dataDir) : program_(dataDir) {}
 
-  /// Sends the signal and waits for the program to end; nothing when it does not within the guard.
-  std::optional<int> stopBy(int signal) {
-    kill(pid_, signal);
-    auto ended = std::async(std::launch::async, [pid = pid_] {
-      int status = 0;
-      waitpid(pid, &status, 0);
-      return status;
-    });
-    if (ended.wait_for(kStopGuard) != std::future_status::ready) return std::nullopt;
-    running_ = false;
-    return ended.get();
-  }
+  std::optional<int> stopBy(int signal) { return program_.stopBy(signal, kStopGuard); }
 
   FormVars post(const std::string& path, FormVars fields) const {
-    httplib::Client http("127.0.0.1", port_);
+    httplib::Client http("127.0.0.1", program_.port());
     http.set_read_timeout(kReadSeconds);
     const auto reply = http.Post("/vlm/" + path + "?1", fields.encode(), "application/x-www-form-urlencoded");
     return reply ? FormVars::parse(reply->body).value_or(FormVars()) : FormVars();
   }
 
  private:
-  pid_t pid_ = 0;
-  int port_ = 0;
-  bool running_ = true;
+  ServerProgram program_;
 };
 
 TEST(ServerProgram, EndsOnItsSignalWhileChecksSearch) {

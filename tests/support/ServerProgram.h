@@ -1,0 +1,37 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+
+namespace solvane::server {
+
+/// The server program as a child process on a data folder of the caller's, as the app starts it. Whatever ends it
+/// first, its destructor kills it if it still runs.
+class ServerProgram {
+ public:
+  /// Waits for the base address that the program prints first.
+  explicit ServerProgram(const std::filesystem::path& dataDir);
+  ~ServerProgram();
+  ServerProgram(const ServerProgram&) = delete;
+  ServerProgram& operator=(const ServerProgram&) = delete;
+
+  /// The one that SOLVANE_SERVER names, or else the one built beside this program.
+  static std::filesystem::path path();
+
+  int port() const { return port_; }
+  pid_t pid() const { return pid_; }
+
+  /// Sends the signal and returns the program's wait status once it has ended; nothing when it has not ended within
+  /// the guard, after which it is killed.
+  std::optional<int> stopBy(int signal, std::chrono::milliseconds guard);
+
+ private:
+  pid_t pid_ = 0;
+  int port_ = 0;
+  bool running_ = true;
+};
+
+}  // namespace solvane::server
