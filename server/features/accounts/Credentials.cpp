@@ -52,14 +52,14 @@ std::string openSession(Database& db, Id userId) {
   Bytes random{};
   randombytes_buf(random.data(), random.size());
   std::string key = hex(random);
-  db.run(
-      "INSERT INTO sessions (key_hash, user_id, serial)"
-      " VALUES (?, ?, (SELECT ifnull(max(serial), 0) + 1 FROM sessions WHERE user_id = ?))",
-      hashKey(key), userId, userId);
-  db.run(
-      "DELETE FROM sessions WHERE user_id = ? AND key_hash NOT IN"
-      " (SELECT key_hash FROM sessions WHERE user_id = ? ORDER BY serial DESC LIMIT ?)",
-      userId, userId, rules::kSessionsPerAccount);
+  const Id serial =
+      db.first<Id>("SELECT ifnull(max(serial), 0) + 1 FROM sessions WHERE user_id = ?", userId).value_or(1);
+  db.run("INSERT INTO sessions (key_hash, user_id, serial) VALUES (?, ?, ?)", hashKey(key), userId, serial);
+  // A range of the account's index. Picking the newest in a subquery instead took tens of milliseconds now and then,
+  // while every other request waited for its turn. Those opened before sessions were numbered have 0, and go once as
+  // many have been opened since.
+  db.run("DELETE FROM sessions WHERE user_id = ? AND serial <= ?", userId,
+         serial - static_cast<Id>(rules::kSessionsPerAccount));
   return key;
 }
 
