@@ -102,14 +102,29 @@ bool covers(Rect outer, Rect inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
 }
 
+/// The names of a board's files and ranks, or why they cannot be read.
+struct Names {
+  std::vector<Label> ranks;
+  std::vector<Label> files;
+  std::string fault;
+};
+
+Names namesOf(const Clip& board) {
+  if (!board.picture()) return {.fault = "the board has no picture"};
+  Names names{labelsOf(board, kRankNames), labelsOf(board, kFileNames), ""};
+  if (names.ranks.size() != kRankNames.size() || names.files.size() != kFileNames.size()) {
+    names.fault = "a board names 9 files and 9 ranks";
+  }
+  return names;
+}
+
 }  // namespace
 
 std::string edgeRankLabelFaults(const Clip& board, Rect squares) {
-  if (!board.picture()) return "the board has no picture";
-  const std::vector<Label> ranks = labelsOf(board, kRankNames);
-  const std::vector<Label> files = labelsOf(board, kFileNames);
-  if (ranks.size() != kRankNames.size() || files.size() != kFileNames.size())
-    return "a board names 9 files and 9 ranks";
+  const Names names = namesOf(board);
+  if (!names.fault.empty()) return names.fault;
+  const std::vector<Label>& ranks = names.ranks;
+  const std::vector<Label>& files = names.files;
 
   const std::vector<Fill> fills = fillsOf(board);
   // The topmost fill under all the squares: the wood, over any backing of the screen. The grid comes after it.
@@ -138,11 +153,10 @@ std::string edgeRankLabelFaults(const Clip& board, Rect squares) {
 }
 
 std::string rankLabelFaults(const Clip& board, Rect squares) {
-  if (!board.picture()) return "the board has no picture";
-  const std::vector<Label> ranks = labelsOf(board, kRankNames);
-  const std::vector<Label> files = labelsOf(board, kFileNames);
-  if (ranks.size() != kRankNames.size() || files.size() != kFileNames.size())
-    return "a board names 9 files and 9 ranks";
+  const Names names = namesOf(board);
+  if (!names.fault.empty()) return names.fault;
+  const std::vector<Label>& ranks = names.ranks;
+  const std::vector<Label>& files = names.files;
 
   const std::vector<Rect> art = boardArt(board, squares);
   const double rankHeight = squares.h / 9;
