@@ -11,6 +11,7 @@
 #include "core/Server.h"
 #include "http/HttpListener.h"
 #include "util/Number.h"
+#include "util/PrivateFiles.h"
 
 namespace {
 
@@ -67,13 +68,20 @@ fs::path defaultDataDir() {
   throw std::runtime_error("HOME is not set; name a folder with --data-dir");
 }
 
+/// What went wrong in the data folder, which the message names already.
+std::string reasonOf(const std::exception& failure, const fs::path& dataDir) {
+  if (const auto* trouble = dynamic_cast<const solvane::PathTrouble*>(&failure)) {
+    return trouble->path == dataDir ? trouble->reason : trouble->what();
+  }
+  const auto* system = dynamic_cast<const fs::filesystem_error*>(&failure);
+  return system ? system->code().message() : failure.what();
+}
+
 Server open(const fs::path& dataDir) {
   try {
     return Server(dataDir, {});
   } catch (const std::exception& failure) {
-    const auto* system = dynamic_cast<const fs::filesystem_error*>(&failure);
-    const std::string reason = system ? system->code().message() : failure.what();
-    throw std::runtime_error("cannot use the data folder " + dataDir.string() + ": " + reason);
+    throw std::runtime_error("cannot use the data folder " + dataDir.string() + ": " + reasonOf(failure, dataDir));
   }
 }
 

@@ -45,7 +45,7 @@ class Descriptor {
 
 FileStore::FileStore(std::string folder) : folder_(std::move(folder)) {
   requireOwnersAlone(folder_);
-  if (!makePrivateFolder(folder_)) return;
+  makePrivateFolder(folder_);
   std::error_code error;
   for (const auto& file : std::filesystem::directory_iterator(folder_, error)) {
     requireOwnersAlone(file.path());
@@ -64,7 +64,11 @@ FormVars FileStore::read(const std::string& name) const {
 }
 
 bool FileStore::write(const std::string& name, const FormVars& record) {
-  makePrivateFolder(folder_);
+  try {
+    makePrivateFolder(folder_);
+  } catch (const PathTrouble&) {
+    return false;
+  }
 
   // The record is whole and on the disk before it takes the old one's name.
   const std::string body = record.encode();

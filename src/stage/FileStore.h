@@ -11,7 +11,8 @@ namespace solvane {
 class FileStore : public Store {
  public:
   /// Closes the folder and its records to other users, also those that others could read. One that another user owns
-  /// or can write to could hold a planted session key, so it throws a std::runtime_error that names it.
+  /// or can write to could hold a planted session key, so it throws a std::runtime_error that names it, as it does
+  /// for a folder that cannot be made or closed.
   explicit FileStore(std::string folder);
 
   FormVars read(const std::string& name) const override;

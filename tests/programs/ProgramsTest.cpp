@@ -1,6 +1,7 @@
 // The programs as a script or a shell meets them: their command lines, standard streams and exit status.
 
 #include <gmock/gmock.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +115,51 @@ TEST_F(Programs, TheSettingsFileIsNamedWhereItIsAtFault) {
   const Outcome overridden = run("solvane-drive", driveArguments(path("data")));
   EXPECT_EQ(overridden.status, 0);
   EXPECT_THAT(overridden.err, testing::Not(HasSubstr("must be")));
+}
+
+/// A folder on a file system of its own that can only be read, while it lives: one that the superuser can make.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const std::string& path) : path_(path) {
+    fs::create_directories(path);
+    mounted_ = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "mode=0700,size=1m") == 0;
+    fs::create_directories(path + "/server");
+    fs::create_directories(path + "/stores");
+    mounted_ = mounted_ && ::mount("tmpfs", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "mode=0700") == 0;
+  }
+  ~ReadOnlyFolder() { ::umount2(path_.c_str(), MNT_DETACH); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+TEST_F(Programs, OnAReadOnlyFileSystemBothSaySo) {
+  const ReadOnlyFolder data(path("readonly"));
+  if (!data.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+
+  const struct {
+    const char* program;
+    std::string arguments;
+    std::string why;
+  } cases[] = {
+      {"solvane-server", "--data-dir " + path("readonly/server"),
+       "solvane-server: cannot use the data folder " + path("readonly/server") + ": Read-only file system\n"},
+      {"solvane-server", "--data-dir " + path("readonly/new"),
+       "solvane-server: cannot use the data folder " + path("readonly/new") + ": Read-only file system\n"},
+      {"solvane-drive", driveArguments(path("readonly")),
+       "solvane-drive: " + path("readonly/stores") + ": Read-only file system\n"},
+  };
+  for (const auto& [program, arguments, why] : cases) {
+    SCOPED_TRACE(arguments);
+    const Outcome refusal = run(program, arguments);
+    EXPECT_EQ(refusal.status, 1);
+    EXPECT_EQ(refusal.err, why);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <filesystem>
+#include <fstream>
 
 #include "qt/Offscreen.h"
 
@@ -37,6 +38,23 @@ std::string refusalToStart(const Options& options) {
   } catch (const std::runtime_error& failure) {
     return failure.what();
   }
+}
+
+TEST(Host, SaysWhatStandsWhereAFolderShouldBe) {
+  const Offscreen toolkit;
+  const QTemporaryDir data;
+  const Options options{.server = "https://app.test/vlm/", .dataDir = data.path().toStdString()};
+  ASSERT_EQ(refusalToStart(options), "");
+  const fs::path stores = options.dataDir + "/stores";
+  const fs::path store = fs::directory_iterator(stores)->path();
+
+  for (const fs::path& path : {store, stores}) {
+    fs::remove_all(path);
+    std::ofstream(path) << "x";
+    EXPECT_EQ(refusalToStart(options), path.string() + ": it is a file, not a folder");
+    fs::remove(path);
+  }
+  EXPECT_EQ(refusalToStart(options), "");
 }
 
 TEST(Host, StopsOnAStoreThatOthersCouldHaveChanged) {
