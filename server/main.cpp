@@ -12,6 +12,7 @@
 #include "http/HttpListener.h"
 #include "util/Number.h"
 #include "util/PrivateFiles.h"
+#include "util/UserFolders.h"
 
 namespace {
 
@@ -62,11 +63,7 @@ Arguments parse(const std::vector<std::string_view>& words) {
   return arguments;
 }
 
-fs::path defaultDataDir() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "solvane/server";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/solvane/server";
-  throw std::runtime_error("HOME is not set; name a folder with --data-dir");
-}
+fs::path defaultDataDir() { return solvane::userFolder("XDG_DATA_HOME", ".local/share") / "solvane/server"; }
 
 /// What went wrong in the data folder, which the message names already.
 std::string reasonOf(const std::exception& failure, const fs::path& dataDir) {

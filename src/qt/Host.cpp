@@ -1,28 +1,33 @@
 #include "qt/Host.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QUrl>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
 
 #include "qt/Conversions.h"
 #include "util/PrivateFiles.h"
+#include "util/UserFolders.h"
 
 namespace solvane {
 namespace {
 
-QString folderOf(const Options& options, QStandardPaths::StandardLocation usual) {
-  return options.dataDir.empty() ? QStandardPaths::writableLocation(usual) + "/solvane" : toQt(options.dataDir);
+namespace fs = std::filesystem;
+
+/// Named as the bytes that were given, which need not be UTF-8.
+fs::path folderOf(const Options& options, const char* variable, const char* belowHome) {
+  return options.dataDir.empty() ? userFolder(variable, belowHome) / "solvane" : fs::path(options.dataDir);
 }
 
 /// A fault in the file names it, as the player may not know that there is one.
 Settings readSettings(const Options& options) {
-  QFile file(folderOf(options, QStandardPaths::GenericConfigLocation) + "/settings.conf");
-  const std::string path = file.fileName().toStdString();
-  Settings settings = Settings::parse(file.open(QFile::ReadOnly) ? file.readAll().toStdString() : "");
+  const fs::path file = folderOf(options, "XDG_CONFIG_HOME", ".config") / "settings.conf";
+  const std::string path = file.string();
+  std::ifstream stream(file, std::ios::binary);
+  Settings settings = Settings::parse(std::string(std::istreambuf_iterator<char>(stream), {}));
   for (const std::string& name : settings.unknownNames) {
     std::cerr << "solvane: " << path << ": unknown name \"" << name << "\", passed over\n";
   }
@@ -46,20 +51,20 @@ QString storeName(const std::string& server) {
 
 /// The names in it tell which servers the player uses, so it is theirs alone, like the stores. A folder that another
 /// user could have changed stops the app, as the local server stops on its own.
-std::string storeFolder(const QString& dataDir, const std::string& server) {
-  const QString stores = dataDir + "/stores";
-  requireOwnersAlone(stores.toStdString());
-  makePrivateFolder(stores.toStdString());
-  return (stores + "/" + storeName(server)).toStdString();
+fs::path storeFolder(const fs::path& dataDir, const std::string& server) {
+  const fs::path stores = dataDir / "stores";
+  requireOwnersAlone(stores);
+  makePrivateFolder(stores);
+  return stores / storeName(server).toStdString();
 }
 
 }  // namespace
 
 Host::Host(const Options& options)
-    : dataDir_(folderOf(options, QStandardPaths::GenericDataLocation)),
+    : dataDir_(folderOf(options, "XDG_DATA_HOME", ".local/share")),
       settings_(readSettings(options)),
       store_(storeFolder(dataDir_, settings_.DOMAIN)),
-      localServer_(settings_.DOMAIN.empty() ? std::make_unique<LocalServer>(dataDir_ + "/server") : nullptr),
+      localServer_(settings_.DOMAIN.empty() ? std::make_unique<LocalServer>(dataDir_ / "server") : nullptr),
       random_(options.seed.value_or(QRandomGenerator::system()->generate64())) {}
 
 const Settings& Host::settings() {

@@ -25,7 +25,7 @@ class Host {
   const QtTypesetter& typesetter() const { return typesetter_; }
 
  private:
-  QString dataDir_;
+  std::filesystem::path dataDir_;
   Settings settings_;
   FileStore store_;
   std::unique_ptr<LocalServer> localServer_;

@@ -1,8 +1,10 @@
 #include "qt/LocalServer.h"
 
 #include <sys/prctl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 #include <QUrl>
 #include <csignal>
@@ -18,11 +20,28 @@ constexpr int kStopMilliseconds = 2'000;
 /// A pause before each restart, so that a server that dies as it starts does not spin.
 constexpr int kRestartMilliseconds = 250;
 constexpr int kMostRestarts = 20;
+constexpr std::string_view kProgram = "solvane-server";
+
+namespace fs = std::filesystem;
+
+/// Beside the running program, as the bytes of its name where the system tells them.
+fs::path serverProgram() {
+  std::error_code unknown;
+  const fs::path running = fs::read_symlink("/proc/self/exe", unknown);
+  const fs::path folder = unknown ? fs::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString())
+                                  : running.parent_path();
+  return folder / kProgram;
+}
 
 }  // namespace
 
-LocalServer::LocalServer(const QString& dataDir) : dataDir_(dataDir) {
-  process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+LocalServer::LocalServer(fs::path dataDir) : program_(serverProgram()), dataDir_(std::move(dataDir)) {
+  // The toolkit would pass the arguments as text, and so change a folder's name that is not UTF-8. The child runs
+  // them as bytes instead, where the toolkit would run them; should that fail, the toolkit's own try says why.
+  process_.setChildProcessModifier([this] {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    ::execv(argv_[0], argv_.data());
+  });
   start(0);
 }
 
@@ -35,8 +54,13 @@ LocalServer::~LocalServer() {
 }
 
 void LocalServer::start(int port) {
-  process_.start(QCoreApplication::applicationDirPath() + "/solvane-server",
-                 {"--data-dir", dataDir_, "--port", QString::number(port)});
+  arguments_ = {program_.string(), "--data-dir", dataDir_.string(), "--port", std::to_string(port)};
+  argv_.clear();
+  for (std::string& argument : arguments_) argv_.push_back(argument.data());
+  argv_.push_back(nullptr);
+  QStringList shown;
+  for (const std::string& argument : arguments_) shown += QFile::decodeName(QByteArray::fromStdString(argument));
+  process_.start(shown.takeFirst(), shown);
 }
 
 void LocalServer::restartWhenItDies(int port) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QProcess>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace solvane {
 
@@ -10,8 +12,10 @@ namespace solvane {
 class LocalServer {
  public:
   /// Starts the program that lies beside the running one.
-  explicit LocalServer(const QString& dataDir);
+  explicit LocalServer(std::filesystem::path dataDir);
   ~LocalServer();
+  LocalServer(const LocalServer&) = delete;
+  LocalServer& operator=(const LocalServer&) = delete;
 
   /// Waits for the server to listen. Throws a std::runtime_error that says why if it does not.
   std::string baseAddress();
@@ -21,7 +25,10 @@ class LocalServer {
   void start(int port);
   void restartWhenItDies(int port);
 
-  QString dataDir_;
+  std::filesystem::path program_;
+  std::filesystem::path dataDir_;
+  std::vector<std::string> arguments_;
+  std::vector<char*> argv_;
   int restarts_ = 0;
   QProcess process_;
 };

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 
 namespace solvane {
@@ -115,6 +116,20 @@ TEST_F(Programs, TheSettingsFileIsNamedWhereItIsAtFault) {
   const Outcome overridden = run("solvane-drive", driveArguments(path("data")));
   EXPECT_EQ(overridden.status, 0);
   EXPECT_THAT(overridden.err, testing::Not(HasSubstr("must be")));
+}
+
+TEST_F(Programs, WithoutHomeTheAppAsksForAFolderInTheServersWords) {
+  std::map<std::string, std::string> before;
+  for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+    if (const char* value = std::getenv(name)) before[name] = value;
+    ::unsetenv(name);
+  }
+  const Outcome server = run("solvane-server", "");
+  const Outcome app = run("solvane-drive", "--server http://127.0.0.1:9/vlm/");
+  for (const auto& [name, value] : before) ::setenv(name.c_str(), value.c_str(), 1);
+  EXPECT_EQ(server.err, "solvane-server: HOME is not set; name a folder with --data-dir\n");
+  EXPECT_EQ(app.status, 1);
+  EXPECT_EQ(app.err, "solvane-drive: HOME is not set; name a folder with --data-dir\n");
 }
 
 /// A folder on a file system of its own that can only be read, while it lives: one that the superuser can make.
