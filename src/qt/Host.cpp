@@ -73,7 +73,8 @@ const Settings& Host::settings() {
 }
 
 Device Host::device(Clock& clock, Browser& browser, std::function<void()> quit) {
-  return {http_, store_, browser, clock, random_, typesetter_, std::move(quit)};
+  ChildServer& childServer = localServer_ ? static_cast<ChildServer&>(*localServer_) : noChildServer_;
+  return {http_, store_, browser, clock, random_, typesetter_, childServer, std::move(quit)};
 }
 
 }  // namespace solvane

@@ -12,6 +12,15 @@
 
 namespace solvane {
 
+/// Where the app runs no server of its own.
+class NoChildServer : public ChildServer {
+ public:
+  const std::string& trouble() const override { return none_; }
+
+ private:
+  std::string none_;
+};
+
 /// What the window and the off-screen driver both run the app on: the settings, its server, its store and the network.
 class Host {
  public:
@@ -29,6 +38,7 @@ class Host {
   Settings settings_;
   FileStore store_;
   std::unique_ptr<LocalServer> localServer_;
+  NoChildServer noChildServer_;
   QtHttp http_;
   QtTypesetter typesetter_;
   SeededRandom random_;

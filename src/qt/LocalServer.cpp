@@ -5,9 +5,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTimer>
 #include <QUrl>
 #include <csignal>
+#include <iostream>
 #include <stdexcept>
 
 #include "util/Url.h"
@@ -15,14 +15,11 @@
 namespace solvane {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kStartMilliseconds = 30'000;
 constexpr int kStopMilliseconds = 2'000;
-/// A pause before each restart, so that a server that dies as it starts does not spin.
-constexpr int kRestartMilliseconds = 250;
-constexpr int kMostRestarts = 20;
 constexpr std::string_view kProgram = "solvane-server";
-
-namespace fs = std::filesystem;
 
 /// Beside the running program, as the bytes of its name where the system tells them.
 fs::path serverProgram() {
@@ -35,17 +32,21 @@ fs::path serverProgram() {
 
 }  // namespace
 
-LocalServer::LocalServer(fs::path dataDir) : program_(serverProgram()), dataDir_(std::move(dataDir)) {
+LocalServer::LocalServer(fs::path dataDir, RestartPace pace)
+    : program_(serverProgram()), dataDir_(std::move(dataDir)), pace_(pace) {
   // The toolkit would pass the arguments as text, and so change a folder's name that is not UTF-8. The child runs
   // them as bytes instead, where the toolkit would run them; should that fail, the toolkit's own try says why.
   process_.setChildProcessModifier([this] {
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     ::execv(argv_[0], argv_.data());
   });
+  restart_.setSingleShot(true);
+  QObject::connect(&restart_, &QTimer::timeout, &process_, [this] { start(port_); });
   start(0);
 }
 
 LocalServer::~LocalServer() {
+  restart_.stop();
   process_.disconnect();
   process_.terminate();
   if (process_.waitForFinished(kStopMilliseconds)) return;
@@ -58,23 +59,21 @@ void LocalServer::start(int port) {
   argv_.clear();
   for (std::string& argument : arguments_) argv_.push_back(argument.data());
   argv_.push_back(nullptr);
+  listening_ = false;
+  lastError_.clear();
+  unfinishedLine_.clear();
   QStringList shown;
   for (const std::string& argument : arguments_) shown += QFile::decodeName(QByteArray::fromStdString(argument));
   process_.start(shown.takeFirst(), shown);
-}
-
-void LocalServer::restartWhenItDies(int port) {
-  QObject::connect(&process_, &QProcess::finished, &process_, [this, port] {
-    if (++restarts_ > kMostRestarts) return;
-    QTimer::singleShot(kRestartMilliseconds, &process_, [this, port] { start(port); });
-  });
 }
 
 std::string LocalServer::baseAddress() {
   while (!process_.canReadLine() && process_.waitForReadyRead(kStartMilliseconds)) continue;
   std::string address = process_.readLine().trimmed().toStdString();
   if (isWebAddress(address)) {
-    restartWhenItDies(QUrl(QString::fromStdString(address)).port());
+    port_ = QUrl(QString::fromStdString(address)).port();
+    listening_ = true;
+    watch();
     return address;
   }
 
@@ -82,6 +81,52 @@ std::string LocalServer::baseAddress() {
   const QString said = QString::fromUtf8(process_.readAllStandardError()).simplified();
   throw std::runtime_error("the local server did not start: " +
                            (said.isEmpty() ? process_.program() + ": " + process_.errorString() : said).toStdString());
+}
+
+void LocalServer::watch() {
+  QObject::connect(&process_, &QProcess::readyReadStandardOutput, &process_, [this] { readAddress(); });
+  QObject::connect(&process_, &QProcess::readyReadStandardError, &process_, [this] { readErrors(); });
+  QObject::connect(&process_, &QProcess::finished, &process_, [this] { ended(); });
+  QObject::connect(&process_, &QProcess::errorOccurred, &process_, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) ended();
+  });
+  readErrors();
+}
+
+void LocalServer::readAddress() {
+  while (process_.canReadLine()) {
+    if (!listening_ && isWebAddress(process_.readLine().trimmed().toStdString())) {
+      listening_ = true;
+      trouble_.clear();
+    }
+  }
+}
+
+void LocalServer::readErrors(std::string_view ending) {
+  unfinishedLine_ += process_.readAllStandardError().toStdString();
+  unfinishedLine_ += ending;
+  for (std::size_t end = unfinishedLine_.find('\n'); end != std::string::npos; end = unfinishedLine_.find('\n')) {
+    lastError_ = unfinishedLine_.substr(0, end);
+    unfinishedLine_.erase(0, end + 1);
+    std::cerr << lastError_ << '\n';
+  }
+}
+
+std::string LocalServer::wordsOfFailure() const {
+  const std::string prefix = std::string(kProgram) + ": ";
+  if (lastError_.starts_with(prefix)) return lastError_.substr(prefix.size());
+  if (!lastError_.empty()) return lastError_;
+  if (process_.error() == QProcess::FailedToStart) return process_.errorString().toStdString();
+  if (process_.exitStatus() == QProcess::CrashExit) return "it ended on a signal";
+  return "it ended with status " + std::to_string(process_.exitCode());
+}
+
+void LocalServer::ended() {
+  readAddress();
+  readErrors();
+  if (!unfinishedLine_.empty()) readErrors("\n");
+  if (!listening_) trouble_ = wordsOfFailure();
+  restart_.start(pace_.next(RestartPace::Clock::now()));
 }
 
 }  // namespace solvane
