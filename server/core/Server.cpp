@@ -2,7 +2,9 @@
 
 #include <array>
 #include <iostream>
+#include <limits>
 #include <mutex>
+#include <random>
 #include <stdexcept>
 
 #include "core/Rules.h"
@@ -78,6 +80,13 @@ std::filesystem::path databaseIn(const std::filesystem::path& dataDir) {
   return database;
 }
 
+/// A number that tells this start of the server from the others that used the same database.
+std::int64_t newServerStart() {
+  std::random_device random;
+  std::uniform_int_distribution<std::int64_t> starts(1, std::numeric_limits<std::int64_t>::max());
+  return starts(random);
+}
+
 }  // namespace
 
 struct Server::State {
@@ -100,7 +109,8 @@ struct Server::State {
 
   Response transact(const Route& route, std::string_view pathTail, FormVars form) {
     Transaction transaction(db, turn);
-    Request request{db, transaction, options.clock(), std::move(form), std::string(pathTail)};
+    Request request{
+        db, transaction, options.clock(), {serverStart, options.steadyClock()}, std::move(form), std::string(pathTail)};
     request.searchNodes = options.searchNodes;
     request.slowWork = &slowWork;
     if (route.access == Access::LoggedIn) {
@@ -115,6 +125,7 @@ struct Server::State {
 
   const Options options;
   const std::vector<Feature> features = allFeatures();
+  const std::int64_t serverStart = newServerStart();
   Database db;
   std::mutex turn;
   SlowWork slowWork{options.slowWork};

@@ -26,6 +26,8 @@ class Server {
 
   struct Options {
     std::function<Time()> clock = systemTime;
+    /// What must not change when the wall clock is set, such as the time of a festival run, is measured by this one.
+    std::function<Time()> steadyClock = steadyTime;
     /// What a new database starts with, in place of data/starter-works.txt.
     std::optional<std::vector<Work>> starterWorks;
     /// How many positions one request may search.
