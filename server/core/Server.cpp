@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "core/OpenedFile.h"
 #include "core/Rules.h"
 #include "core/Schema.h"
 #include "features/Features.h"
@@ -87,10 +88,16 @@ std::int64_t newServerStart() {
   return starts(random);
 }
 
+/// Why the server is unusable; told in each refusal that it causes.
+struct Unusable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 }  // namespace
 
 struct Server::State {
-  State(const std::filesystem::path& dataDir, Options given) : options(std::move(given)), db(databaseIn(dataDir)) {}
+  State(const std::filesystem::path& dataDir, Options given)
+      : options(std::move(given)), databasePath(databaseIn(dataDir)), db(databasePath), file(databasePath) {}
 
   Response serve(const Route& route, std::string_view pathTail, std::string_view query, std::string_view body) {
     const bool isPage = std::holds_alternative<PageHandler>(route.handler);
@@ -120,14 +127,32 @@ struct Server::State {
     Response response =
         page ? htmlResponse(kOk, (*page)(request)) : formResponse(std::get<Handler>(route.handler)(request));
     transaction.commit();
+    requireUsable();
     return response;
+  }
+
+  /// Looked at after the commit, so that what was written is acknowledged only once it is known to be where the next
+  /// start will find it. Any request is looked at, since a reply may tell of what an earlier one wrote.
+  void requireUsable() {
+    const std::scoped_lock lock(unusableGuard);
+    if (!unusable) {
+      const std::optional<std::string> change = file.change();
+      if (!change) return;
+      unusable = "the database " + *change + " while the server ran, so it can keep nothing more";
+      if (options.whenUnusable) options.whenUnusable();
+    }
+    throw Unusable(*unusable);
   }
 
   const Options options;
   const std::vector<Feature> features = allFeatures();
   const std::int64_t serverStart = newServerStart();
+  const std::filesystem::path databasePath;
   Database db;
+  const OpenedFile file;
   std::mutex turn;
+  mutable std::mutex unusableGuard;
+  std::optional<std::string> unusable;
   SlowWork slowWork{options.slowWork};
 };
 
@@ -171,6 +196,11 @@ std::optional<Server::Response> Server::refuseMethod(std::string_view method, co
 void Server::stopSearches() { state_->slowWork.stopSearches(); }
 
 int Server::mostWaiting() const { return state_->slowWork.mostWaiting(); }
+
+std::optional<std::string> Server::unusable() const {
+  const std::scoped_lock lock(state_->unusableGuard);
+  return state_->unusable;
+}
 
 Server::Response Server::handle(std::string_view method, std::string_view target, std::string_view body) {
   const std::string_view path = target.substr(0, target.find('?'));

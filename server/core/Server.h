@@ -34,6 +34,8 @@ class Server {
     std::uint64_t searchNodes = kDefaultNodes;
     /// How many searches and password hashes may run at once.
     SlowWork::Options slowWork;
+    /// Called once, from the request that finds the server `unusable`, so that the program stops.
+    std::function<void()> whenUnusable;
   };
 
   struct Response {
@@ -61,6 +63,9 @@ class Server {
   /// The most requests that can be waiting at once for a search or a password hash, each on the thread that serves
   /// it. Any thread may call it.
   int mostWaiting() const;
+  /// Why the server can keep nothing more: its database's path no longer leads to the file that it opened, as when that
+  /// was removed or replaced while the server ran. From then on every request is refused. Any thread may call it.
+  std::optional<std::string> unusable() const;
 
  private:
   struct State;
