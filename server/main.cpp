@@ -1,5 +1,7 @@
 // solvane-server [--data-dir DIR] [--port N]: the app server on the player's own machine.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -69,7 +71,8 @@ fs::path defaultDataDir() {
 
 Server open(const fs::path& dataDir) {
   try {
-    return Server(dataDir, {});
+    // A server that finds it can keep nothing more stops the program as a stop signal does, and says why below.
+    return Server(dataDir, {.whenUnusable = [] { kill(getpid(), SIGTERM); }});
   } catch (const std::exception& failure) {
     const auto* system = dynamic_cast<const fs::filesystem_error*>(&failure);
     const std::string reason = system ? system->code().message() : failure.what();
@@ -94,6 +97,7 @@ void serveUntilStopped(const Arguments& arguments) {
   sigwait(&stopSignals, &received);
   // The listener then finishes the requests under way, which a search would otherwise hold for seconds.
   server.stopSearches();
+  if (const std::optional<std::string> reason = server.unusable()) throw std::runtime_error(*reason);
 }
 
 }  // namespace
