@@ -1,14 +1,19 @@
 // The programs as a script or a shell meets them: their command lines, standard streams and exit status.
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
+
+extern char** environ;
 
 namespace solvane {
 namespace {
@@ -28,16 +33,37 @@ std::string contentsOf(const fs::path& file) {
   return {std::istreambuf_iterator<char>(stream), {}};
 }
 
+/// Starts the program with these words as its arguments, no shell between, its standard streams on the three files,
+/// and returns its wait status.
+int waitFor(const fs::path& program, std::vector<std::string> words, const fs::path& in, const fs::path& out,
+            const fs::path& err) {
+  posix_spawn_file_actions_t streams;
+  posix_spawn_file_actions_init(&streams);
+  posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  words.insert(words.begin(), program.string());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, argv[0], &streams, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&streams);
+  int status = 0;
+  if (failed || waitpid(pid, &status, 0) != pid) throw std::runtime_error("cannot run " + program.string());
+  return status;
+}
+
 class Programs : public testing::Test {
  protected:
   ~Programs() override { fs::remove_all(folder_); }
 
-  /// Runs the program in build/bin with the arguments, as the shell reads them, and the input.
-  Outcome run(const std::string& program, const std::string& arguments, const std::string& input = "") const {
+  /// Runs the program that lies beside this one with the arguments and the input.
+  Outcome run(const std::string& program, const std::vector<std::string>& arguments,
+              const std::string& input = "") const {
     std::ofstream(folder_ / "in") << input;
-    const std::string command = std::string(PROGRAMS) + "/" + program + " " + arguments + " <" + path("in") + " >" +
-                                path("out") + " 2>" + path("err");
-    const int status = std::system(command.c_str());
+    const int status = waitFor(fs::read_symlink("/proc/self/exe").parent_path() / program, arguments, folder_ / "in",
+                               folder_ / "out", folder_ / "err");
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentsOf(folder_ / "out"), contentsOf(folder_ / "err")};
   }
 
@@ -45,7 +71,8 @@ class Programs : public testing::Test {
 
  private:
   fs::path folder_ = [] {
-    const fs::path folder = fs::temp_directory_path() / ("solvane-programs-" + std::to_string(::getpid()));
+    // With a space, as a path may have one.
+    const fs::path folder = fs::temp_directory_path() / ("solvane programs " + std::to_string(::getpid()));
     fs::create_directories(folder);
     return folder;
   }();
@@ -54,7 +81,7 @@ class Programs : public testing::Test {
 TEST_F(Programs, HelpGoesToStandardOutputAndSucceeds) {
   for (const char* program : {"solvane", "solvane-drive", "solvane-rules", "solvane-server", "solvane-works"}) {
     SCOPED_TRACE(program);
-    const Outcome help = run(program, "--help");
+    const Outcome help = run(program, {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_THAT(help.out, StartsWith(std::string("usage: ") + program + " "));
     EXPECT_EQ(help.err, "");
@@ -63,17 +90,17 @@ TEST_F(Programs, HelpGoesToStandardOutputAndSucceeds) {
 
 TEST_F(Programs, TheServerSaysWhatIsWrongWithItsCommandLine) {
   const struct {
-    const char* arguments;
+    std::vector<std::string> arguments;
     const char* why;
   } cases[] = {
-      {"--port 65536", "--port needs a whole number from 0 to 65535, not \"65536\""},
-      {"--port eighty", "--port needs a whole number from 0 to 65535, not \"eighty\""},
-      {"--port", "--port needs a value"},
-      {"--data-dir ''", "--data-dir needs a value"},
-      {"--verbose", "unknown option --verbose"},
+      {{"--port", "65536"}, "--port needs a whole number from 0 to 65535, not \"65536\""},
+      {{"--port", "eighty"}, "--port needs a whole number from 0 to 65535, not \"eighty\""},
+      {{"--port"}, "--port needs a value"},
+      {{"--data-dir", ""}, "--data-dir needs a value"},
+      {{"--verbose"}, "unknown option --verbose"},
   };
   for (const auto& [arguments, why] : cases) {
-    SCOPED_TRACE(arguments);
+    SCOPED_TRACE(arguments.front());
     const Outcome refusal = run("solvane-server", arguments);
     EXPECT_EQ(refusal.status, 2);
     EXPECT_THAT(refusal.err, StartsWith(std::string("solvane-server: ") + why + "\nusage: "));
@@ -82,8 +109,8 @@ TEST_F(Programs, TheServerSaysWhatIsWrongWithItsCommandLine) {
 }
 
 /// Against a server that is not there, so that nothing waits for the local one.
-std::string driveArguments(const std::string& dataDir) {
-  return "--server http://127.0.0.1:9/vlm/ --seed 1 --data-dir " + dataDir;
+std::vector<std::string> driveArguments(const std::string& dataDir) {
+  return {"--server", "http://127.0.0.1:9/vlm/", "--seed", "1", "--data-dir", dataDir};
 }
 
 TEST_F(Programs, TheDriverGoesOnAfterAFailedCommandAndEndsInFailure) {
@@ -105,7 +132,7 @@ TEST_F(Programs, TheSettingsFileIsNamedWhereItIsAtFault) {
   fs::create_directories(path("data"));
   std::ofstream(path("data/settings.conf")) << "# server = https://old.test/vlm/\n\nsever = https://app.test/vlm/\n"
                                                "message_board = https://board.test/\nserver = http://app.test/vlm/\n";
-  const Outcome refused = run("solvane-drive", "--data-dir " + path("data"));
+  const Outcome refused = run("solvane-drive", {"--data-dir", path("data")});
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err, "solvane: " + path("data/settings.conf") + ": unknown name \"sever\", passed over\n" +
                              "solvane-drive: the server line of " + path("data/settings.conf") +
