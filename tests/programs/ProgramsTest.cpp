@@ -130,17 +130,44 @@ TEST_F(Programs, TheDriverGoesOnAfterAFailedCommandAndEndsInFailure) {
 
 TEST_F(Programs, TheSettingsFileIsNamedWhereItIsAtFault) {
   fs::create_directories(path("data"));
-  std::ofstream(path("data/settings.conf")) << "# server = https://old.test/vlm/\n\nsever = https://app.test/vlm/\n"
-                                               "message_board = https://board.test/\nserver = http://app.test/vlm/\n";
+  // The byte-order mark that some editors write first is no part of the first name.
+  std::ofstream(path("data/settings.conf")) << "\xEF\xBB\xBFmessage_board = https://board.test/\n"
+                                               "# server = https://old.test/vlm/\n\n"
+                                               "server: https://app.test/vlm/\nsever = https://app.test/vlm/\n"
+                                               "server = http://app.test/vlm/\n";
   const Outcome refused = run("solvane-drive", {"--data-dir", path("data")});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err, "solvane: " + path("data/settings.conf") + ": unknown name \"sever\", passed over\n" +
-                             "solvane-drive: the server line of " + path("data/settings.conf") +
+  const std::string file = path("data/settings.conf");
+  EXPECT_EQ(refused.err, "solvane: " + file + ":4: no \"=\" in \"server: https://app.test/vlm/\", passed over\n" +
+                             "solvane: " + file + ":5: unknown name \"sever\", passed over\n" +
+                             "solvane-drive: the server line of " + file +
                              " must be an https address, or an http address on this machine\n");
 
   const Outcome overridden = run("solvane-drive", driveArguments(path("data")));
   EXPECT_EQ(overridden.status, 0);
   EXPECT_THAT(overridden.err, testing::Not(HasSubstr("must be")));
+}
+
+TEST_F(Programs, ASettingsFileThatCannotBeReadIsNamedAndTheAppGoesOn) {
+  const std::string file = path("data/settings.conf");
+  const struct {
+    const char* what;
+    void (*make)(const std::string& file);
+  } cases[] = {
+      {"a folder", [](const std::string& file) { fs::create_directories(file); }},
+      {"a link to itself", [](const std::string& file) { fs::create_symlink(file, file); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(path("data"));
+    fs::create_directories(path("data"));
+    make(file);
+    const Outcome carriedOut = run("solvane-drive", driveArguments(path("data")), "frames 1\n");
+    EXPECT_EQ(carriedOut.status, 0);
+    EXPECT_EQ(carriedOut.out, "ok\n");
+    EXPECT_THAT(carriedOut.err,
+                testing::MatchesRegex("solvane: cannot read " + file + " \\(.+\\), so no setting is taken from it\n"));
+  }
 }
 
 }  // namespace
