@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,34 +80,86 @@ class Programs : public testing::Test {
   }();
 };
 
+/// Sets a variable of this process, and so of the programs that it starts, or takes it away, for as long as it lives.
+class Variable {
+ public:
+  Variable(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    set(value);
+  }
+  ~Variable() { set(before_); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  void set(const std::optional<std::string>& value) { value ? ::setenv(name_, value->c_str(), 1) : ::unsetenv(name_); }
+
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+const char* const kPrograms[] = {"solvane", "solvane-drive", "solvane-rules", "solvane-server", "solvane-works"};
+
 TEST_F(Programs, HelpGoesToStandardOutputAndSucceeds) {
-  for (const char* program : {"solvane", "solvane-drive", "solvane-rules", "solvane-server", "solvane-works"}) {
-    SCOPED_TRACE(program);
-    const Outcome help = run(program, {"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_THAT(help.out, StartsWith(std::string("usage: ") + program + " "));
-    EXPECT_EQ(help.err, "");
+  for (const char* program : kPrograms) {
+    for (const char* option : {"--help", "-h"}) {
+      SCOPED_TRACE(std::string(program) + " " + option);
+      const Outcome help = run(program, {option});
+      EXPECT_EQ(help.status, 0);
+      EXPECT_THAT(help.out, StartsWith(std::string("usage: ") + program + " "));
+      EXPECT_EQ(help.err, "");
+    }
   }
 }
 
-TEST_F(Programs, TheServerSaysWhatIsWrongWithItsCommandLine) {
+TEST_F(Programs, ACommandLineThatCannotBeFollowedIsNamedInOneLine) {
   const struct {
+    const char* program;
     std::vector<std::string> arguments;
     const char* why;
   } cases[] = {
-      {{"--port", "65536"}, "--port needs a whole number from 0 to 65535, not \"65536\""},
-      {{"--port", "eighty"}, "--port needs a whole number from 0 to 65535, not \"eighty\""},
-      {{"--port"}, "--port needs a value"},
-      {{"--data-dir", ""}, "--data-dir needs a value"},
-      {{"--verbose"}, "unknown option --verbose"},
+      {"solvane", {"--seed", "1"}, "unknown option --seed"},
+      {"solvane", {"--server"}, "--server needs a value"},
+      {"solvane-drive", {"--seed", "x"}, "--seed needs a whole number"},
+      {"solvane-drive", {"-v"}, "unknown option -v"},
+      {"solvane-rules", {"--bogus"}, "unknown option --bogus"},
+      {"solvane-rules", {"moves"}, "unexpected moves: queries come on standard input"},
+      {"solvane-server", {"--port", "65536"}, "--port needs a whole number from 0 to 65535, not \"65536\""},
+      {"solvane-server", {"--port", "eighty"}, "--port needs a whole number from 0 to 65535, not \"eighty\""},
+      {"solvane-server", {"--port"}, "--port needs a value"},
+      {"solvane-server", {"--data-dir", ""}, "--data-dir needs a value"},
+      {"solvane-server", {"--verbose"}, "unknown option --verbose"},
+      {"solvane-works", {"--bogus"}, "unknown option --bogus"},
+      {"solvane-works", {"seven"}, "SEED needs a whole number, not \"seven\""},
+      {"solvane-works", {"7", "0"}, "THREADS needs a whole number from 1 to 256, not \"0\""},
+      {"solvane-works", {}, "a SEED, or reword, is needed"},
   };
-  for (const auto& [arguments, why] : cases) {
-    SCOPED_TRACE(arguments.front());
-    const Outcome refusal = run("solvane-server", arguments);
+  for (const auto& [program, arguments, why] : cases) {
+    SCOPED_TRACE(std::string(program) + " " + testing::PrintToString(arguments));
+    const Outcome refusal = run(program, arguments);
     EXPECT_EQ(refusal.status, 2);
-    EXPECT_THAT(refusal.err, StartsWith(std::string("solvane-server: ") + why + "\nusage: "));
+    EXPECT_EQ(refusal.err, std::string(program) + ": " + why + " (see " + program + " --help)\n");
     EXPECT_EQ(refusal.out, "");
   }
+}
+
+TEST_F(Programs, TheAppNamesTheDisplayThatItCannotOpenAndHowToRunWithoutOne) {
+  const Variable wayland("WAYLAND_DISPLAY", std::nullopt);
+  const std::string virtualOne = "; with xvfb-run -a before the command, it runs on a virtual one\n";
+  {
+    const Variable display("DISPLAY", std::nullopt);
+    const Variable platform("QT_QPA_PLATFORM", std::nullopt);
+    const Outcome refusal = run("solvane", {"--data-dir", path("data")});
+    EXPECT_EQ(refusal.status, 1);
+    EXPECT_EQ(refusal.err,
+              "solvane: no display to open a window on, as DISPLAY and WAYLAND_DISPLAY are not set" + virtualOne);
+  }
+  const Variable display("DISPLAY", ":4093");
+  const Variable platform("QT_QPA_PLATFORM", "xcb");
+  const Outcome refusal = run("solvane", {"--data-dir", path("data")});
+  EXPECT_EQ(refusal.status, 1);
+  EXPECT_EQ(refusal.err, "solvane: cannot open the display of DISPLAY=:4093, QT_QPA_PLATFORM=xcb" + virtualOne);
+  EXPECT_FALSE(fs::exists(path("data")));
 }
 
 /// Against a server that is not there, so that nothing waits for the local one.
@@ -115,10 +169,13 @@ std::vector<std::string> driveArguments(const std::string& dataDir) {
 
 TEST_F(Programs, TheDriverGoesOnAfterAFailedCommandAndEndsInFailure) {
   const Outcome failed = run("solvane-drive", driveArguments(path("data")),
-                             "jump\npress no_such_mc\nshot " + path("none/home.png") + "\nframes 2\n");
+                             "# a note, and a blank line\n\njump\npress no_such_mc\ntap 480 10\ntap 20 -0.5\nshot " +
+                                 path("none/home.png") + "\n  \nframes 2\n");
   EXPECT_EQ(failed.status, 1);
   EXPECT_THAT(failed.out, testing::MatchesRegex("error: unknown command \"jump\"\n"
                                                 "error: no clip \"no_such_mc\" in no_such_mc\n"
+                                                "error: 480 10 is off stage, which is 480 by 800\n"
+                                                "error: 20 -0.5 is off stage, which is 480 by 800\n"
                                                 "error: cannot write .*/none/home.png\n"
                                                 "ok\n"));
 
