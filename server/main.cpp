@@ -12,6 +12,7 @@
 
 #include "core/Server.h"
 #include "http/HttpListener.h"
+#include "util/CommandLine.h"
 #include "util/Number.h"
 
 namespace {
@@ -44,7 +45,7 @@ Arguments parse(const std::vector<std::string_view>& words) {
   Arguments arguments;
   for (auto next = words.begin(); next != words.end();) {
     const std::string option(*next++);
-    if (option == "--help") {
+    if (solvane::isHelpOption(option)) {
       arguments.help = true;
       continue;
     }
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
   try {
     arguments = parse({argv + 1, argv + argc});
   } catch (const BadArguments& bad) {
-    std::cerr << "solvane-server: " << bad.what() << '\n' << kUsage;
+    std::cerr << solvane::usageRefusal("solvane-server", bad.what()) << '\n';
     return kUsageStatus;
   }
   if (arguments.help) {

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QUrl>
@@ -18,13 +19,27 @@ QString folderOf(const Options& options, QStandardPaths::StandardLocation usual)
   return options.dataDir.empty() ? QStandardPaths::writableLocation(usual) + "/solvane" : toQt(options.dataDir);
 }
 
+/// The text of the optional settings file: empty when there is none, and when it cannot be read, which is reported.
+std::string settingsText(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return "";
+  QFile file(path);
+  if (!info.isDir() && file.open(QFile::ReadOnly)) {
+    const QByteArray text = file.readAll();
+    if (file.error() == QFile::NoError) return text.toStdString();
+  }
+  const std::string why = info.isDir() ? "it is a folder" : file.errorString().toStdString();
+  std::cerr << "solvane: cannot read " << path.toStdString() << " (" << why << "), so no setting is taken from it\n";
+  return "";
+}
+
 /// A fault in the file names it, as the player may not know that there is one.
 Settings readSettings(const Options& options) {
-  QFile file(folderOf(options, QStandardPaths::GenericConfigLocation) + "/settings.conf");
-  const std::string path = file.fileName().toStdString();
-  Settings settings = Settings::parse(file.open(QFile::ReadOnly) ? file.readAll().toStdString() : "");
-  for (const std::string& name : settings.unknownNames) {
-    std::cerr << "solvane: " << path << ": unknown name \"" << name << "\", passed over\n";
+  const QString file = folderOf(options, QStandardPaths::GenericConfigLocation) + "/settings.conf";
+  const std::string path = file.toStdString();
+  Settings settings = Settings::parse(settingsText(file));
+  for (const Settings::Fault& fault : settings.faults) {
+    std::cerr << "solvane: " << path << ":" << fault.line << ": " << fault.what << ", passed over\n";
   }
   if (!options.server.empty()) settings.DOMAIN = options.server;
   if (settings.DOMAIN.empty()) return settings;
