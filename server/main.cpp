@@ -1,5 +1,7 @@
 // solvane-server [--data-dir DIR] [--port N]: the app server on the player's own machine.
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -10,6 +12,7 @@
 
 #include "core/Server.h"
 #include "http/HttpListener.h"
+#include "util/CommandLine.h"
 #include "util/Number.h"
 #include "util/PrivateFiles.h"
 #include "util/UserFolders.h"
@@ -44,7 +47,7 @@ Arguments parse(const std::vector<std::string_view>& words) {
   Arguments arguments;
   for (auto next = words.begin(); next != words.end();) {
     const std::string option(*next++);
-    if (option == "--help") {
+    if (solvane::isHelpOption(option)) {
       arguments.help = true;
       continue;
     }
@@ -76,7 +79,8 @@ std::string reasonOf(const std::exception& failure, const fs::path& dataDir) {
 
 Server open(const fs::path& dataDir) {
   try {
-    return Server(dataDir, {});
+    // A server that finds it can keep nothing more stops the program as a stop signal does, and says why below.
+    return Server(dataDir, {.whenUnusable = [] { kill(getpid(), SIGTERM); }});
   } catch (const std::exception& failure) {
     throw std::runtime_error("cannot use the data folder " + dataDir.string() + ": " + reasonOf(failure, dataDir));
   }
@@ -99,6 +103,7 @@ void serveUntilStopped(const Arguments& arguments) {
   sigwait(&stopSignals, &received);
   // The listener then finishes the requests under way, which a search would otherwise hold for seconds.
   server.stopSearches();
+  if (const std::optional<std::string> reason = server.unusable()) throw std::runtime_error(*reason);
 }
 
 }  // namespace
@@ -108,7 +113,7 @@ int main(int argc, char** argv) {
   try {
     arguments = parse({argv + 1, argv + argc});
   } catch (const BadArguments& bad) {
-    std::cerr << "solvane-server: " << bad.what() << '\n' << kUsage;
+    std::cerr << solvane::usageRefusal("solvane-server", bad.what()) << '\n';
     return kUsageStatus;
   }
   if (arguments.help) {

@@ -19,6 +19,8 @@ struct Request {
   Transaction& transaction;
   /// When the request arrived.
   Time now;
+  /// The same, on the steady clock: what must not change when the wall clock is set is measured by it.
+  SteadyTime steadyNow;
   FormVars form;
   /// The part of the path that the route's "*" stands for.
   std::string pathTail;

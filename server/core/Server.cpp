@@ -2,9 +2,12 @@
 
 #include <array>
 #include <iostream>
+#include <limits>
 #include <mutex>
+#include <random>
 #include <stdexcept>
 
+#include "core/OpenedFile.h"
 #include "core/Rules.h"
 #include "core/Schema.h"
 #include "features/Features.h"
@@ -71,10 +74,23 @@ std::filesystem::path databaseIn(const std::filesystem::path& dataDir) {
   return database;
 }
 
+/// A number that tells this start of the server from the others that used the same database.
+std::int64_t newServerStart() {
+  std::random_device random;
+  std::uniform_int_distribution<std::int64_t> starts(1, std::numeric_limits<std::int64_t>::max());
+  return starts(random);
+}
+
+/// Why the server is unusable; told in each refusal that it causes.
+struct Unusable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 }  // namespace
 
 struct Server::State {
-  State(const std::filesystem::path& dataDir, Options given) : options(std::move(given)), db(databaseIn(dataDir)) {}
+  State(const std::filesystem::path& dataDir, Options given)
+      : options(std::move(given)), databasePath(databaseIn(dataDir)), db(databasePath), file(databasePath) {}
 
   Response serve(const Route& route, std::string_view pathTail, std::string_view query, std::string_view body) {
     const bool isPage = std::holds_alternative<PageHandler>(route.handler);
@@ -93,7 +109,8 @@ struct Server::State {
 
   Response transact(const Route& route, std::string_view pathTail, FormVars form) {
     Transaction transaction(db, turn);
-    Request request{db, transaction, options.clock(), std::move(form), std::string(pathTail)};
+    Request request{
+        db, transaction, options.clock(), {serverStart, options.steadyClock()}, std::move(form), std::string(pathTail)};
     request.searchNodes = options.searchNodes;
     request.slowWork = &slowWork;
     if (route.access == Access::LoggedIn) {
@@ -103,13 +120,32 @@ struct Server::State {
     Response response =
         page ? htmlResponse(kOk, (*page)(request)) : formResponse(std::get<Handler>(route.handler)(request));
     transaction.commit();
+    requireUsable();
     return response;
+  }
+
+  /// Looked at after the commit, so that what was written is acknowledged only once it is known to be where the next
+  /// start will find it. Any request is looked at, since a reply may tell of what an earlier one wrote.
+  void requireUsable() {
+    const std::scoped_lock lock(unusableGuard);
+    if (!unusable) {
+      const std::optional<std::string> change = file.change();
+      if (!change) return;
+      unusable = "the database " + *change + " while the server ran, so it can keep nothing more";
+      if (options.whenUnusable) options.whenUnusable();
+    }
+    throw Unusable(*unusable);
   }
 
   const Options options;
   const std::vector<Feature> features = allFeatures();
+  const std::int64_t serverStart = newServerStart();
+  const std::filesystem::path databasePath;
   Database db;
+  const OpenedFile file;
   std::mutex turn;
+  mutable std::mutex unusableGuard;
+  std::optional<std::string> unusable;
   SlowWork slowWork{options.slowWork};
 };
 
@@ -153,6 +189,11 @@ std::optional<Server::Response> Server::refuseMethod(std::string_view method, co
 void Server::stopSearches() { state_->slowWork.stopSearches(); }
 
 int Server::mostWaiting() const { return state_->slowWork.mostWaiting(); }
+
+std::optional<std::string> Server::unusable() const {
+  const std::scoped_lock lock(state_->unusableGuard);
+  return state_->unusable;
+}
 
 Server::Response Server::handle(std::string_view method, std::string_view target, std::string_view body) {
   const std::string_view path = target.substr(0, target.find('?'));

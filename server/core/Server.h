@@ -26,12 +26,16 @@ class Server {
 
   struct Options {
     std::function<Time()> clock = systemTime;
+    /// What must not change when the wall clock is set, such as the time of a festival run, is measured by this one.
+    std::function<Time()> steadyClock = steadyTime;
     /// What a new database starts with, in place of data/starter-works.txt.
     std::optional<std::vector<Work>> starterWorks;
     /// How many positions one request may search.
     std::uint64_t searchNodes = kDefaultNodes;
     /// How many searches and password hashes may run at once.
     SlowWork::Options slowWork;
+    /// Called once, from the request that finds the server `unusable`, so that the program stops.
+    std::function<void()> whenUnusable;
   };
 
   struct Response {
@@ -59,6 +63,9 @@ class Server {
   /// The most requests that can be waiting at once for a search or a password hash, each on the thread that serves
   /// it. Any thread may call it.
   int mostWaiting() const;
+  /// Why the server can keep nothing more: its database's path no longer leads to the file that it opened, as when that
+  /// was removed or replaced while the server ran. From then on every request is refused. Any thread may call it.
+  std::optional<std::string> unusable() const;
 
  private:
   struct State;

@@ -3,10 +3,12 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QUrl>
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 #include "qt/Conversions.h"
 #include "util/PrivateFiles.h"
@@ -22,14 +24,31 @@ fs::path folderOf(const Options& options, const char* variable, const char* belo
   return options.dataDir.empty() ? userFolder(variable, belowHome) / "solvane" : fs::path(options.dataDir);
 }
 
+/// The text of the optional settings file: empty when there is none, and when it cannot be read, which is reported.
+std::string settingsText(const fs::path& path) {
+  std::error_code unknown;
+  const fs::file_status status = fs::status(path, unknown);
+  if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(path, unknown))) return "";
+  std::string why = "it is a folder";
+  if (!fs::is_directory(status)) {
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    const int error = errno;
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    if (file.is_open() && !file.bad()) return text;
+    why = std::generic_category().message(file.is_open() || error == 0 ? EIO : error);
+  }
+  std::cerr << "solvane: cannot read " << path.string() << " (" << why << "), so no setting is taken from it\n";
+  return "";
+}
+
 /// A fault in the file names it, as the player may not know that there is one.
 Settings readSettings(const Options& options) {
   const fs::path file = folderOf(options, "XDG_CONFIG_HOME", ".config") / "settings.conf";
   const std::string path = file.string();
-  std::ifstream stream(file, std::ios::binary);
-  Settings settings = Settings::parse(std::string(std::istreambuf_iterator<char>(stream), {}));
-  for (const std::string& name : settings.unknownNames) {
-    std::cerr << "solvane: " << path << ": unknown name \"" << name << "\", passed over\n";
+  Settings settings = Settings::parse(settingsText(file));
+  for (const Settings::Fault& fault : settings.faults) {
+    std::cerr << "solvane: " << path << ":" << fault.line << ": " << fault.what << ", passed over\n";
   }
   if (!options.server.empty()) settings.DOMAIN = options.server;
   if (settings.DOMAIN.empty()) return settings;

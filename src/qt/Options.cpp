@@ -1,8 +1,8 @@
 #include "qt/Options.h"
 
 #include <climits>
-#include <stdexcept>
 
+#include "util/CommandLine.h"
 #include "util/Number.h"
 
 namespace solvane {
@@ -12,11 +12,11 @@ Options Options::parse(const std::vector<std::string>& arguments, bool takesSeed
   for (auto next = arguments.begin(); next != arguments.end();) {
     const std::string& option = *next++;
     const auto value = [&] {
-      if (next == arguments.end() || next->empty()) throw std::runtime_error(option + " needs a value");
+      if (next == arguments.end() || next->empty()) throw UsageError(option + " needs a value");
       return *next++;
     };
 
-    if (option == "--help") {
+    if (isHelpOption(option)) {
       options.help = true;
     } else if (option == "--server") {
       options.server = value();
@@ -24,9 +24,9 @@ Options Options::parse(const std::vector<std::string>& arguments, bool takesSeed
       options.dataDir = value();
     } else if (option == "--seed" && takesSeed) {
       options.seed = Number(value()).within(0, INT_MAX);
-      if (!options.seed) throw std::runtime_error("--seed needs a whole number");
+      if (!options.seed) throw UsageError("--seed needs a whole number");
     } else {
-      throw std::runtime_error("unknown option " + option + " (see --help)");
+      throw UsageError("unknown option " + option);
     }
   }
   return options;

@@ -14,7 +14,7 @@ struct Options {
   std::optional<std::uint64_t> seed;
   bool help = false;
 
-  /// Throws a std::runtime_error that names the bad option.
+  /// Throws a UsageError that names the bad option.
   static Options parse(const std::vector<std::string>& arguments, bool takesSeed);
 };
 

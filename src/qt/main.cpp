@@ -10,6 +10,7 @@
 #include "qt/StageWindow.h"
 #include "shell/App.h"
 #include "stage/Clocks.h"
+#include "util/CommandLine.h"
 
 namespace solvane {
 namespace {
@@ -19,17 +20,28 @@ constexpr std::string_view kUsage =
     "  --server URL    use that app server and start no local one\n"
     "  --data-dir DIR  keep the settings and all data in DIR\n";
 
+constexpr std::string_view kVirtualDisplay = "; with xvfb-run -a before the command, it runs on a virtual one";
+
+/// What the environment names as the display, such as "DISPLAY=:1"; empty when it names none.
+std::string displayNamed() {
+  std::string named;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (qEnvironmentVariableIsEmpty(name)) continue;
+    named += (named.empty() ? "" : ", ") + std::string(name) + "=" + qgetenv(name).toStdString();
+  }
+  return named;
+}
+
 /// The toolkit would abort with a screenful of advice.
 void requireDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    if (!qEnvironmentVariableIsEmpty(name)) return;
-  }
-  throw std::runtime_error("no display to open a window on");
+  if (!displayNamed().empty()) return;
+  throw std::runtime_error("no display to open a window on, as DISPLAY and WAYLAND_DISPLAY are not set" +
+                           std::string(kVirtualDisplay));
 }
 
 void quitOnUnusableDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
   if (type != QtFatalMsg) return;
-  std::cerr << "solvane: the display cannot be opened\n";
+  std::cerr << "solvane: cannot open the display of " << displayNamed() << kVirtualDisplay << '\n';
   std::_Exit(EXIT_FAILURE);
 }
 
@@ -77,6 +89,9 @@ int run(int argc, char** argv) {
 int main(int argc, char** argv) {
   try {
     return solvane::run(argc, argv);
+  } catch (const solvane::UsageError& error) {
+    std::cerr << solvane::usageRefusal("solvane", error.what()) << '\n';
+    return solvane::kUsageStatus;
   } catch (const std::runtime_error& error) {
     std::cerr << "solvane: " << error.what() << '\n';
     return EXIT_FAILURE;

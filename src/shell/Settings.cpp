@@ -20,15 +20,24 @@ Settings Settings::parse(std::string_view text) {
       {"ad_interstitial_unit", &Settings::adInterstitialUnitId},
   };
 
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+
   Settings settings;
+  int number = 0;
   for (const std::string_view line : split(text, "\n")) {
+    ++number;
+    if (trim(line).empty() || trim(line).starts_with('#')) continue;
     const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos || trim(line).starts_with('#')) continue;
+    if (equals == std::string_view::npos) {
+      settings.faults.push_back({number, "no \"=\" in \"" + std::string(trim(line)) + "\""});
+      continue;
+    }
     const std::string_view name = trim(line.substr(0, equals));
     if (const auto field = kFields.find(name); field != kFields.end()) {
       settings.*field->second = trim(line.substr(equals + 1));
     } else {
-      settings.unknownNames.emplace_back(name);
+      settings.faults.push_back({number, "unknown name \"" + std::string(name) + "\""});
     }
   }
   return settings;

@@ -23,10 +23,16 @@ struct Settings {
   std::string adBannerUnitId;
   std::string adInterstitialUnitId;
 
-  /// The names of the text that are none of the above, in their order.
-  std::vector<std::string> unknownNames;
+  /// A line that was passed over for a fault, counted from 1, and what is wrong with it.
+  struct Fault {
+    int line = 0;
+    std::string what;
+  };
+  /// In the order of their lines.
+  std::vector<Fault> faults;
 
-  /// Lines of "name = value". Other lines, and notes that begin with "#", are passed over; unknown names are listed.
+  /// Lines of "name = value", and notes that begin with "#". Blank lines and notes are passed over, and so are lines
+  /// without "=" and unknown names, each with a fault. A leading byte-order mark is no part of the first name.
   static Settings parse(std::string_view text);
 
   std::string URL_TWEET1() const;

@@ -137,7 +137,8 @@ inline constexpr char ANS_NARI = ShogiConst::ACTION_NARI;
 inline constexpr double KOMAX_START = 425;
 inline constexpr double KOMAY_START = 158;
 inline constexpr double KOMADX = 52.24;
-inline constexpr double KOMADY = 52.24 * 1.01;
+/// A rank is a hundredth taller than a file is wide.
+inline constexpr double KOMADY = KOMADX * 1.01;
 inline constexpr double KOMADAI_SENTE = 636;
 inline constexpr double KOMADAI_GOTE = -898;
 inline constexpr double BAN_START_X = 425;
@@ -181,12 +182,12 @@ inline constexpr double KOMADY_CD = 28.3395;
 inline constexpr double KOMADAI_SENTE_CD = 359;
 inline constexpr double KOMADAI_GOTE_CD = 58;
 
-// The replay board
-inline constexpr double KOMAX_START_PA = 425;
-inline constexpr double KOMAY_START_PA = 88.5;
-inline constexpr double KOMADX_PA = 52.24;
-inline constexpr double KOMADY_PA = 52.24 * 1.01;
-inline constexpr double KOMADAI_SENTE_PA = 568;
+// The replay board: the solving board at its size, raised into the replay's own coordinates.
+inline constexpr double KOMAX_START_PA = KOMAX_START;
+inline constexpr double KOMAY_START_PA = KOMAY_START - 69.5;
+inline constexpr double KOMADX_PA = KOMADX;
+inline constexpr double KOMADY_PA = KOMADY;
+inline constexpr double KOMADAI_SENTE_PA = KOMADAI_SENTE - 68;
 inline constexpr double KOMADAI_GOTE_PA = -1000;
 
 // Other positions

@@ -106,6 +106,31 @@ TEST_F(FestivalJourney, FiveWorksAreTooSlowForAFlagUntilAPaidRetry) {
   EXPECT_EQ(root().userRecord().number("tc"), coins - 10);
 }
 
+TEST_F(FestivalJourney, ARunWhoseTimeWasLostAcrossARestartHasNoTimeButOffersTheRetry) {
+  startAs(player);
+  openFestival(4);
+  press("BtnFestivalPlayMc");
+  solveUpTo(2);
+  server.restart();
+  server.stepWallClock(-server::kDay);
+  start();
+  openFestival(4);
+  press("BtnFestivalPlayMc");
+  solveUpTo(5);
+  EXPECT_EQ(frame("effect_mc"), 7) << "no flag";
+  EXPECT_EQ(text("progress_second_mc.secondTxt"), "") << "no time read out";
+
+  leave();
+  shot("journey-untimed");
+  EXPECT_EQ(text("festival_detail_mc.timerankTxt"), "?");
+  EXPECT_EQ(text("festival_detail_mc.cleartimeTxt"), "-");
+  EXPECT_EQ(text("festival_detail_mc.besttimeTxt"), "-");
+  press("BtnFestivalPlayMc2");
+  press("alert_try.BtnYesMc");
+  solveUpTo(5);
+  EXPECT_EQ(frame("effect_mc"), 6);
+}
+
 /// The same over a line that can lose a report or its reply.
 class FestivalOverABadLine : public FestivalJourney {
  protected:

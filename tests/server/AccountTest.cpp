@@ -142,6 +142,24 @@ TEST(Account, AfterAFewFailuresANameIsRefusedForAWhile) {
   EXPECT_EQ(login("桂馬", "secret"), 2);
 }
 
+TEST(Account, FailuresMadeWhileTheClockRanAheadCountAsMadeWhenItIsSetRight) {
+  TestServer server;
+  server.registered("桂馬", "secret");
+  const auto login = [&](std::string_view password) {
+    return server.post("logins/login/", entry("桂馬", password)).number("lc").intOr(0);
+  };
+  constexpr Time kAhead = 3 * 60 * 60;
+  server.stepWallClock(kAhead);
+  for (int failure = 0; failure < rules::kLoginFailuresAllowed; ++failure) EXPECT_EQ(login("guess"), 3);
+  server.stepWallClock(-kAhead);
+
+  EXPECT_EQ(login("secret"), 3);
+  server.advanceClock(rules::kLoginFailureWindow - 1);
+  EXPECT_EQ(login("secret"), 3);
+  server.advanceClock(1);
+  EXPECT_EQ(login("secret"), 2);
+}
+
 TEST(Account, AGuesserWhoKeepsTryingKeepsThePasswordLoginClosedButNotTheStoredKey) {
   TestServer server;
   const Player owner = server.registered("桂馬", "secret");

@@ -21,6 +21,13 @@ FormVars lookAt(const Player& player, const std::string& list, int festivalId, i
   return player.post("festivals/" + list + "/", {{"festival_id", festivalId}, {"page", page}});
 }
 
+/// Reports every work of the short festival's run under way, and returns the last reply.
+FormVars finishShortRun(const Player& player) {
+  FormVars reply;
+  for (int number = 1; number <= 5; ++number) reply = reportFestivalWork(player, kShort, number);
+  return reply;
+}
+
 TEST(Festivals, EachStarterFestivalHasItsNumberOfDifferentWorks) {
   TestServer server;
   const Player player = server.guest(4);
@@ -88,6 +95,47 @@ TEST(Festivals, TheClockRunsFromTheFirstStartAndAResentFinishEarnsNothingMore) {
   EXPECT_EQ(reportFestivalWork(player, kShort, 5), finish);
   EXPECT_THAT(reportFestivalWork(player, kShort, 6), IsError(2));
   EXPECT_THAT(startFestival(player, kShort), IsError(2)) << "no free second run";
+}
+
+TEST(Festivals, TheWallClockSetBackOrForwardDuringARunLeavesItsTime) {
+  TestServer server;
+  constexpr Time kHour = 60 * 60;
+  for (const Time step : {-kHour / 6, 3 * kHour}) {
+    const Player player = server.guest(4);
+    startFestival(player, kShort);
+    server.advanceClock(1);
+    server.stepWallClock(step);
+    server.advanceClock(2);
+    EXPECT_THAT(finishShortRun(player), Holds({{"second", 3}, {"cleartime", 3}, {"getflg", 1}})) << step;
+  }
+}
+
+TEST(Festivals, ARunWhoseTimeComesOutBelowZeroAcrossARestartHasNoTimeNorFlagNorTimeRank) {
+  TestServer server;
+  const Player timed = server.guest(4), player = server.guest(4);
+  runFestival(timed, kShort, 50);
+  startFestival(player, kShort);
+  server.advanceClock(30);
+  server.restart();
+  server.stepWallClock(-60);
+
+  const FormVars finish = finishShortRun(player);
+  EXPECT_FALSE(finish.has("second"));
+  EXPECT_THAT(finish, Holds({{"getflg", 0},
+                             {"progress", 6},
+                             {"cleartime", "-"},
+                             {"best", "-"},
+                             {"timerank", "?"},
+                             {"clearrank", 2},
+                             {"clearcnt", 2},
+                             {"timecnt", 1},
+                             {"remindflg", rules::kFestivalFlags - 1}}));
+  EXPECT_THAT(player.post("festivals/getByPage/1"), Holds({{"clearcode3", 1}, {"clearsec3", "-"}}));
+  const FormVars times = lookAt(player, "getFestimerankPage", kShort);
+  EXPECT_THAT(column(times, "name"), ElementsAre(timed.record().get("name")));
+
+  // The paid retry is offered, and a run timed in full takes its place.
+  EXPECT_THAT(runFestival(player, kShort, 20, kRetry), Holds({{"second", 20}, {"best", 20}, {"timerank", 1}}));
 }
 
 TEST(Festivals, ARetryIsChargedOnceAndNeedsMoreCoinsThanItsPrice) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <optional>
 
@@ -45,9 +46,10 @@ struct Folder {
 /// The program on the folder, and a client of it.
 class ServerProcess {
  public:
-  explicit ServerProcess(const fs::path& dataDir) : program_(dataDir) {}
+  explicit ServerProcess(const fs::path& dataDir, const fs::path& errors = {}) : program_(dataDir, errors) {}
 
   std::optional<int> stopBy(int signal) { return program_.stopBy(signal, kStopGuard); }
+  std::optional<int> awaitEnd() { return program_.awaitEnd(kStopGuard); }
 
   FormVars post(const std::string& path, FormVars fields) const {
     httplib::Client http("127.0.0.1", program_.port());
@@ -94,6 +96,25 @@ TEST(ServerProgram, EndsOnItsSignalWhileChecksSearch) {
   Database db(database);
   EXPECT_EQ(db.count("SELECT count(*) FROM coin_entries WHERE amount < 0"), 0) << "nothing charged";
   EXPECT_EQ(db.count("SELECT count(*) FROM creations WHERE mate_result IS NOT NULL"), 0) << "nothing kept";
+}
+
+TEST(ServerProgram, RefusesAndEndsSayingWhyWhenItsDatabaseIsRemoved) {
+  const Folder folder;
+  const fs::path database = folder.path / "server" / Server::kDatabaseFile;
+  const fs::path errors = folder.path / "errors.txt";
+  ServerProcess server(folder.path / "server", errors);
+  const FormVars newGuest{{"session_key", 1}, {"game_id", 2}};
+  ASSERT_TRUE(server.post("logins/loginJudge/", newGuest).has("key"));
+
+  fs::remove(database);
+  EXPECT_THAT(server.post("logins/loginJudge/", newGuest), IsError(2));
+  const std::optional<int> status = server.awaitEnd();
+  ASSERT_TRUE(status) << "still running";
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == EXIT_FAILURE) << *status;
+  std::ifstream said(errors);
+  const std::string text{std::istreambuf_iterator<char>(said), {}};
+  EXPECT_THAT(text, testing::EndsWith("solvane-server: the database " + database.string() +
+                                      " was removed while the server ran, so it can keep nothing more\n"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/ServerProgram.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,14 +21,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Starts the program with its standard output into a pipe, whose other end it returns.
-int spawn(std::vector<std::string> words, pid_t& pid) {
+/// Starts the program with its standard output into a pipe, whose other end it returns, and its standard error into
+/// the file `errors` where one is named.
+int spawn(std::vector<std::string> words, const fs::path& errors, pid_t& pid) {
   std::array<int, 2> output{};
   if (pipe(output.data()) != 0) throw std::runtime_error("no pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, output[0]);
+  if (!errors.empty()) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -55,8 +60,8 @@ int portPrinted(int output) {
 
 }  // namespace
 
-ServerProgram::ServerProgram(const fs::path& dataDir) {
-  const int output = spawn({path(), "--data-dir", dataDir, "--port", "0"}, pid_);
+ServerProgram::ServerProgram(const fs::path& dataDir, const fs::path& errors) {
+  const int output = spawn({path(), "--data-dir", dataDir, "--port", "0"}, errors, pid_);
   try {
     port_ = portPrinted(output);
   } catch (...) {
@@ -76,6 +81,10 @@ fs::path ServerProgram::path() {
 
 std::optional<int> ServerProgram::stopBy(int signal, std::chrono::milliseconds guard) {
   kill(pid_, signal);
+  return awaitEnd(guard);
+}
+
+std::optional<int> ServerProgram::awaitEnd(std::chrono::milliseconds guard) {
   auto ended = std::async(std::launch::async, [pid = pid_] {
     int status = 0;
     waitpid(pid, &status, 0);

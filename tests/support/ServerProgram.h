@@ -12,8 +12,9 @@ namespace solvane::server {
 /// first, its destructor kills it if it still runs.
 class ServerProgram {
  public:
-  /// Waits for the base address that the program prints first.
-  explicit ServerProgram(const std::filesystem::path& dataDir);
+  /// Waits for the base address that the program prints first. Its standard error goes to the file `errors`, where
+  /// one is named.
+  explicit ServerProgram(const std::filesystem::path& dataDir, const std::filesystem::path& errors = {});
   ~ServerProgram();
   ServerProgram(const ServerProgram&) = delete;
   ServerProgram& operator=(const ServerProgram&) = delete;
@@ -27,6 +28,8 @@ class ServerProgram {
   /// Sends the signal and returns the program's wait status once it has ended; nothing when it has not ended within
   /// the guard, after which it is killed.
   std::optional<int> stopBy(int signal, std::chrono::milliseconds guard);
+  /// The same for a program that is to end by itself.
+  std::optional<int> awaitEnd(std::chrono::milliseconds guard);
 
  private:
   pid_t pid_ = 0;

@@ -41,7 +41,10 @@ int Player::reachLevel(int target) const {
 }
 
 TestServer::TestServer(std::optional<std::vector<Work>> works)
-    : dataDir_(makeTemporaryFolder()), options_{[this] { return now_.load(); }, std::move(works)} {
+    : dataDir_(makeTemporaryFolder()),
+      options_{.clock = [this] { return now_.load(); },
+               .steadyClock = [this] { return steady_.load(); },
+               .starterWorks = std::move(works)} {
   restart();
 }
 

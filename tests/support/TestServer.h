@@ -54,7 +54,13 @@ class TestServer {
   Server::Options& options() { return options_; }
   /// Ends the server and starts another on the same folder.
   void restart();
-  void advanceClock(Time seconds) { now_ += seconds; }
+  /// Time passes, on the wall clock and the steady one alike.
+  void advanceClock(Time seconds) {
+    now_ += seconds;
+    steady_ += seconds;
+  }
+  /// The player sets the machine's clock; no time passes.
+  void stepWallClock(Time seconds) { now_ += seconds; }
 
   /// Paths are below the base. Throws unless the server answers with form variables.
   FormVars post(std::string_view path, const FormVars& fields);
@@ -71,6 +77,7 @@ class TestServer {
 
   std::filesystem::path dataDir_;
   std::atomic<Time> now_ = kStart;
+  std::atomic<Time> steady_ = 0;
   Server::Options options_;
   std::unique_ptr<Server> server_;
 };

@@ -7,6 +7,9 @@
 #include "qt/Offscreen.h"
 #include "shell/App.h"
 #include "stage/Driver.h"
+#include "stage/Geometry.h"
+#include "util/CommandLine.h"
+#include "util/Number.h"
 #include "util/Text.h"
 #include "util/Url.h"
 
@@ -16,7 +19,8 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: solvane-drive [--server URL] [--data-dir DIR] [--seed N]\n"
     "commands: press PATH | tap X Y | type PATH TEXT | frames N | settle | frame PATH | text PATH | shot FILE\n"
-    "A command that cannot be carried out answers \"error: ...\"; the script goes on, and ends with status 1.\n";
+    "A command that cannot be carried out answers \"error: ...\"; the script goes on, and ends with status 1.\n"
+    "Blank lines and lines that begin with # are passed over, unanswered.\n";
 constexpr int kMostFrames = 10'000'000;
 
 /// A script has no use for a browser window.
@@ -31,10 +35,15 @@ std::pair<std::string, std::string> firstWordAndRest(const std::string& line) {
   return {line.substr(0, blank), blank == std::string::npos ? "" : line.substr(blank + 1)};
 }
 
+/// A point on the stage, as a press that a player makes lands there.
 Point pointOf(const std::string& text) {
   const auto [x, y] = firstWordAndRest(text);
   if (!Number(x).valid() || !Number(y).valid()) throw DriveError("tap needs two numbers");
-  return {Number(x).valueOr(0), Number(y).valueOr(0)};
+  const Point point{Number(x).valueOr(0), Number(y).valueOr(0)};
+  if (!kStageRect.contains(point)) {
+    throw DriveError(text + " is off stage, which is " + numberText(kStageRect.w) + " by " + numberText(kStageRect.h));
+  }
+  return point;
 }
 
 class Script {
@@ -48,6 +57,7 @@ class Script {
   bool run() {
     bool carriedOut = true;
     for (std::string line; !quit_ && std::getline(std::cin, line);) {
+      if (trim(line).empty() || trim(line).starts_with('#')) continue;
       try {
         const auto [command, argument] = firstWordAndRest(line);
         std::cout << answer(command, argument) << std::endl;
@@ -109,6 +119,9 @@ int main(int argc, char** argv) {
       return EXIT_SUCCESS;
     }
     return Script(options).run() ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const UsageError& error) {
+    std::cerr << usageRefusal("solvane-drive", error.what()) << '\n';
+    return kUsageStatus;
   } catch (const std::runtime_error& error) {
     std::cerr << "solvane-drive: " << error.what() << '\n';
     return EXIT_FAILURE;

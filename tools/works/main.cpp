@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "util/CommandLine.h"
 #include "util/Number.h"
 #include "works/Collection.h"
 #include "works/Rewording.h"
@@ -17,14 +21,20 @@ constexpr std::string_view kUsage =
     "The first composes the starter works from SEED on THREADS threads, 1 unless given; the second writes their\n"
     "explanations anew.\n";
 
+int refuse(const std::string& why) {
+  std::cerr << solvane::usageRefusal("solvane-works", why) << '\n';
+  return solvane::kUsageStatus;
+}
+
 int compose(const char* seedText, const char* threadsText) {
   using namespace solvane;
   constexpr int kMaxThreads = 256;
   const auto seed = Number(seedText).within(0, std::numeric_limits<int>::max());
   const auto threads = Number(threadsText).within(1, kMaxThreads);
-  if (!seed || !threads) {
-    std::cerr << kUsage;
-    return EXIT_FAILURE;
+  if (!seed) return refuse("SEED needs a whole number, not \"" + std::string(seedText) + "\"");
+  if (!threads) {
+    return refuse("THREADS needs a whole number from 1 to " + std::to_string(kMaxThreads) + ", not \"" +
+                  std::string(threadsText) + "\"");
   }
   const auto drafts = works::composeAll(works::kStarterQuotas, *seed, *threads);
   std::cout << "# The starter works, as \"solvane-works " << *seed
@@ -48,12 +58,15 @@ int reword() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+  using namespace solvane;
+  const std::vector<std::string_view> words(argv + 1, argv + argc);
+  if (std::ranges::any_of(words, isHelpOption)) {
     std::cout << kUsage;
     return EXIT_SUCCESS;
   }
-  if (argc == 2 && std::string_view(argv[1]) == "reword") return reword();
-  if (argc == 2 || argc == 3) return compose(argv[1], argc > 2 ? argv[2] : "1");
-  std::cerr << kUsage;
-  return EXIT_FAILURE;
+  const auto option = std::ranges::find_if(words, [](std::string_view word) { return word.starts_with('-'); });
+  if (option != words.end()) return refuse("unknown option " + std::string(*option));
+  if (words.size() == 1 && words[0] == "reword") return reword();
+  if (words.size() == 1 || words.size() == 2) return compose(argv[1], argc > 2 ? argv[2] : "1");
+  return refuse(words.empty() ? "a SEED, or reword, is needed" : "at most SEED and THREADS are taken");
 }

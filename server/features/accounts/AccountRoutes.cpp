@@ -132,7 +132,10 @@ std::optional<Account> accountNamed(Request& request, const Entry& entry) {
 /// Logs the sender in to the account if the entry's password is its own. A wrong one counts toward the account's
 /// limit of failures.
 std::optional<FormVars> logInTo(Request& request, const Account& account, const Entry& entry) {
-  if (refusesLogins(request.db, account.id, request.now)) return std::nullopt;
+  if (refusesLogins(request.db, account.id, request.now)) {
+    redateLoginFailures(request.db, account.id, request.now);
+    return std::nullopt;
+  }
   const bool matches = request.hash([&] { return passwordMatches(account.passwordHash, entry.password); });
   if (!matches) recordLoginFailure(request.db, account.id, request.now);
   // Other guesses may have failed while this one was checked.

@@ -1,5 +1,6 @@
 // Playing a festival. A run's time is taken here, from its start to its last report. The clock also runs while the
-// player is away, because the start hands out all the works at once.
+// player is away, because the start hands out all the works at once. The player may set the machine's clock during a
+// run, so it is timed on the steady clock wherever it can be.
 
 #include <algorithm>
 
@@ -16,19 +17,30 @@ struct Run {
   Id id;
   int progress;
   Time startedAt;
+  SteadyTime startedSteady;
   bool finished;
   /// Any run after the player's first.
   bool retry;
 };
 
 std::optional<Run> latestRun(Request& request, Id festivalId) {
-  const auto runs = request.db.all<Id, int, Time, bool>(
-      "SELECT id, progress, started_at, seconds IS NOT NULL FROM festival_runs"
-      " WHERE festival_id = ? AND user_id = ? ORDER BY id DESC LIMIT 2",
+  const auto runs = request.db.all<Id, int, Time, std::int64_t, Time, bool>(
+      "SELECT id, progress, started_at, ifnull(server_start, 0), ifnull(started_steady, 0), finished_at IS NOT NULL"
+      " FROM festival_runs WHERE festival_id = ? AND user_id = ? ORDER BY id DESC LIMIT 2",
       festivalId, request.userId);
   if (runs.empty()) return std::nullopt;
-  const auto& [id, progress, startedAt, finished] = runs.front();
-  return Run{id, progress, startedAt, finished, runs.size() > 1};
+  const auto& [id, progress, startedAt, serverStart, startedSteady, finished] = runs.front();
+  return Run{id, progress, startedAt, {serverStart, startedSteady}, finished, runs.size() > 1};
+}
+
+/// On the steady clock when the run began in this start of the server. Otherwise only the wall clock tells, and a
+/// time that comes out below 0, as when the clock was set back meanwhile, is not known.
+std::optional<Time> runSeconds(const Request& request, const Run& run) {
+  const SteadyTime& now = request.steadyNow;
+  const Time seconds = run.startedSteady.serverStart == now.serverStart ? now.seconds - run.startedSteady.seconds
+                                                                        : request.now - run.startedAt;
+  if (seconds < 0) return std::nullopt;
+  return std::max<Time>(1, seconds);
 }
 
 int workCount(Database& db, Id festivalId) {
@@ -51,8 +63,10 @@ FormVars startFestival(Request& request) {
 
   if (!run || run->finished) {
     if (retry) chargeRetry(request, festivalId);
-    db.run("INSERT INTO festival_runs (festival_id, user_id, started_at) VALUES (?, ?, ?)", festivalId, request.userId,
-           request.now);
+    db.run(
+        "INSERT INTO festival_runs (festival_id, user_id, started_at, server_start, started_steady)"
+        " VALUES (?, ?, ?, ?, ?)",
+        festivalId, request.userId, request.now, request.steadyNow.serverStart, request.steadyNow.seconds);
   }
 
   FormVars reply = remainingCoins(request);
@@ -87,19 +101,23 @@ void awardFlag(Request& request, Id festivalId, const Run& run, Time seconds) {
   }
 }
 
+/// A run whose time is not known is finished, but earns no flag and no time rank.
 void finish(Request& request, Id festivalId, const Run& run) {
-  const Time seconds = std::max<Time>(1, request.now - run.startedAt);
+  const std::optional<Time> seconds = runSeconds(request, run);
   request.db.run("UPDATE festival_runs SET finished_at = ?, seconds = ? WHERE id = ?", request.now, seconds, run.id);
   if (!run.retry) awardFirstFinish(request, festivalId, run);
-  awardFlag(request, festivalId, run, seconds);
+  if (seconds) awardFlag(request, festivalId, run, *seconds);
 }
 
 FormVars finishReply(Request& request, Id festivalId, const Run& run) {
   const User user = userOf(request);
   FormVars reply = festivalRecord(request.db, festivalId, user.id);
   reply.merge({{"totalex", user.experience}, {"lv", user.level}});
-  reply.merge(request.db.form(
-      "SELECT seconds AS second, flag_rank IS NOT NULL AS getflg FROM festival_runs WHERE id = ?", run.id));
+  const auto [seconds, flag] = required(
+      request.db.first<Time, bool>("SELECT seconds, flag_rank IS NOT NULL FROM festival_runs WHERE id = ?", run.id));
+  // A time that is not known reads as 0, as a known one is at least 1; the board then reads out none.
+  if (seconds > 0) reply.set("second", seconds);
+  reply.set("getflg", flag);
   return reply;
 }
 

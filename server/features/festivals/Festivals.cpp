@@ -47,14 +47,31 @@ constexpr const char* kTables = R"sql(
     FROM festival_runs WHERE seconds IS NOT NULL GROUP BY festival_id, user_id;
 )sql";
 
+/// A run is timed on the steady clock when it ends in the start of the server in which it began. A finished run whose
+/// time is not known has no `seconds`, and no place in the time ranking.
+constexpr const char* kSteadyTimes = R"sql(
+  ALTER TABLE festival_runs ADD COLUMN server_start INTEGER;
+  ALTER TABLE festival_runs ADD COLUMN started_steady INTEGER;
+
+  DROP VIEW festival_finishers;
+  CREATE VIEW festival_finishers AS
+    SELECT festival_id, user_id, min(seconds) AS best, max(clear_rank) AS clear_rank, max(flag_rank) AS flag_rank,
+           max(id) AS last_run
+    FROM festival_runs WHERE finished_at IS NOT NULL GROUP BY festival_id, user_id;
+)sql";
+
+/// Shown in place of a time, or a time rank, that is not known.
+constexpr std::string_view kUnknownTime = "-";
+constexpr std::string_view kUnknownRank = "?";
+
 /// `clearcode` is 1 for a finished run and 2 for a flag. Unlike all other lists, this one counts its rows from 0.
 FormVars getByPage(Request& request) {
   requireEventLevel(request);
   const Page page = Page::select(request.db, request.positiveInPath(), rules::kFestivalsPerPage, R"sql(
-      SELECT id, title, flag_seconds || ' 秒' AS secondtime, ifnull(best, '-') AS clearsec,
-             (best IS NOT NULL) + (flag_rank IS NOT NULL) AS clearcode
+      SELECT id, title, flag_seconds || ' 秒' AS secondtime, ifnull(best, ?) AS clearsec,
+             (last_run IS NOT NULL) + (flag_rank IS NOT NULL) AS clearcode
       FROM festivals LEFT JOIN festival_finishers ON festival_id = id AND user_id = ? ORDER BY id)sql",
-                                 request.userId);
+                                 kUnknownTime, request.userId);
   FormVars reply{{"count", page.rows.size()}, {"maxpage", page.withMaxPage().get("maxpage")}};
   int number = 0;
   for (const FormVars& row : page.rows) reply.setRow(number++, row);
@@ -104,19 +121,24 @@ FormVars getTimeRanking(Request& request) {
   const Id festivalId = askedFestival(request);
   return Page::select(request.db, request.positive("page"), rules::kRanksPerPage, R"sql(
       SELECT rank() OVER (ORDER BY best) AS rank, encoded(name) AS name, best AS second
-      FROM festival_finishers JOIN users ON users.id = user_id WHERE festival_id = ? ORDER BY best, clear_rank)sql",
+      FROM festival_finishers JOIN users ON users.id = user_id
+      WHERE festival_id = ? AND best IS NOT NULL ORDER BY best, clear_rank)sql",
                       festivalId)
       .withMaxPage();
 }
 
-/// The time and date are those of the last run that was finished. Empty for a user who has finished none.
+/// The time and date are those of the last run that was finished. Empty for a user who has finished none. One who has
+/// finished runs of which no time is known has an unknown rank: not none, as that would offer a first run.
 FormVars standing(Database& db, Id festivalId, Id userId) {
   return db.form(R"sql(
-      SELECT best, mine.clear_rank AS clearrank, seconds AS cleartime, encoded(date_text(finished_at)) AS cleardate,
-             (SELECT 1 + count(*) FROM festival_finishers WHERE festival_id = ?1 AND best < mine.best) AS timerank
+      SELECT ifnull(mine.best, ?3) AS best, mine.clear_rank AS clearrank, ifnull(seconds, ?3) AS cleartime,
+             encoded(date_text(finished_at)) AS cleardate,
+             CASE WHEN mine.best IS NULL THEN ?4
+                  ELSE (SELECT 1 + count(*) FROM festival_finishers WHERE festival_id = ?1 AND best < mine.best)
+             END AS timerank
       FROM festival_finishers AS mine JOIN festival_runs ON id = last_run
       WHERE mine.festival_id = ?1 AND mine.user_id = ?2)sql",
-                 festivalId, userId);
+                 festivalId, userId, kUnknownTime, kUnknownRank);
 }
 
 }  // namespace
@@ -131,12 +153,12 @@ FormVars festivalRecord(Database& db, Id festivalId, Id userId) {
   FormVars record = db.form(R"sql(
       SELECT id, title, encoded(description) AS des, encoded(date_text(opened_at)) AS opendate, 1 AS openflg,
              flag_seconds AS flgtime, (SELECT count(*) FROM festival_finishers WHERE festival_id = ?1) AS clearcnt,
+             (SELECT count(best) FROM festival_finishers WHERE festival_id = ?1) AS timecnt,
              ifnull((SELECT progress FROM festival_runs WHERE festival_id = ?1 AND user_id = ?2 ORDER BY id DESC), 1)
                AS progress,
              '-' AS timerank, '-' AS clearrank, 0 AS cleartime, '' AS cleardate, 0 AS best
       FROM festivals WHERE id = ?1)sql",
                             festivalId, userId);
-  record.set("timecnt", record.get("clearcnt"));
   record.set("remindflg", flagsLeft(db, festivalId));
   record.merge(standing(db, festivalId, userId));
   return record;
@@ -149,7 +171,7 @@ int flagsLeft(Database& db, Id festivalId) {
 
 Feature festivalFeature() {
   return {"festivals",
-          {kTables},
+          {kTables, kSteadyTimes},
           {
               {"festivals/getByPage/*", getByPage},
               {"festivals/getDetail/*", getDetail},

@@ -26,16 +26,9 @@ void countMark(bool& given, int& count) {
 
 }  // namespace
 
-void DescriptionMc::display(const std::string& byAuthor, const std::string& byAdmin, int goods, int requests,
-                            bool isAuthor, bool hasGooded, bool hasRequested, int work) {
+void DescriptionMc::display(const Descriptions& descriptions, int work) {
   showScreen();
-  descriptionAuthor = byAuthor;
-  descriptionAdmin = byAdmin;
-  goodCount = goods;
-  requestCount = requests;
-  authorFlg = isAuthor;
-  goodFlg = hasGooded;
-  requestFlg = hasRequested;
+  static_cast<Descriptions&>(*this) = descriptions;
   workId = work;
   onTabDescriptionAuthor();
   description_edit_mc.unDisplay();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browse/description/DescriptionTabs.h"
+#include "browse/description/Descriptions.h"
 #include "shell/OrvoConnector.h"
 #include "shell/common/Screen.h"
 
@@ -10,7 +11,7 @@ class DescriptionEditMc;
 
 /// What the author and the administrator say about the work in the detail. Its values come from the detail, and what
 /// changes here is written back there.
-class DescriptionMc : public Screen {
+class DescriptionMc : public Screen, public Descriptions {
  public:
   explicit DescriptionMc(Seat seat);
 
@@ -26,18 +27,10 @@ class DescriptionMc : public Screen {
   Clip& effect_request_mc;
   Clip& effect_error_mc;
 
-  std::string descriptionAuthor;
-  std::string descriptionAdmin;
-  int goodCount = 0;
-  int requestCount = 0;
-  bool authorFlg = false;
-  bool goodFlg = false;
-  bool requestFlg = false;
   int workId = 0;
   bool loadingFlg = false;
 
-  void display(const std::string& byAuthor, const std::string& byAdmin, int goods, int requests, bool isAuthor,
-               bool hasGooded, bool hasRequested, int work);
+  void display(const Descriptions& descriptions, int work);
   void unDisplay() { hideScreen(); }
   void onBack() { unDisplay(); }
 

@@ -166,10 +166,7 @@ std::string WorkDetailMc::panelTitle() const { return "No." + std::to_string(wor
 
 void WorkDetailMc::onToAuthor() { root().author_detail_mc.displayByAuthorCode(authorCode); }
 
-void WorkDetailMc::onDescription() {
-  root().description_mc.display(descriptionAuthor, descriptionAdmin, goodCount, requestCount, authorFlg, goodFlg,
-                                requestFlg, workId);
-}
+void WorkDetailMc::onDescription() { root().description_mc.display(*this, workId); }
 
 void WorkDetailMc::onCommenview() { comment_page_list_mc.display(workId); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "browse/description/Descriptions.h"
 #include "shell/OrvoConnector.h"
 #include "shell/board/HandCounts.h"
 #include "shell/common/Screen.h"
@@ -13,7 +14,7 @@ class KomaAllForDetailMc;
 class TimeRankingPageListMc;
 
 /// The particulars of one work, its position, and the ways to all that belongs to it. It hides by leaving the stage.
-class WorkDetailMc : public AppClip {
+class WorkDetailMc : public AppClip, public Descriptions {
  public:
   static constexpr int kNoWork = -1;
   static constexpr double kHiddenX = -500;
@@ -56,14 +57,6 @@ class WorkDetailMc : public AppClip {
   std::string csv;
   std::string playCsv;
   std::string mesecond;
-  std::string descriptionAuthor;
-  std::string descriptionAdmin;
-  int goodCount = 0;
-  int requestCount = 0;
-  /// The user is the work's author.
-  bool authorFlg = false;
-  bool goodFlg = false;
-  bool requestFlg = false;
   /// The user has bookmarked the author, and the work.
   bool dbAuthorFlg = false;
   bool dbWorkFlg = false;

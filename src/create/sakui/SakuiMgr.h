@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comshogi/Codes.h"
+#include "shell/board/MoveUnderWay.h"
 
 namespace solvane {
 
@@ -13,8 +14,9 @@ class SakuiMc;
 class ShogibanSakuiMc;
 
 /// Turns the creator's taps into moves of both sides, and keeps the line up to the ply that is shown. It asks only
-/// that every attack is a check and every defence gets out of it.
-class SakuiMgr {
+/// that every attack is a check and every defence gets out of it. The position before the move under way is the
+/// clips' codes.
+class SakuiMgr : public MoveUnderWay<KomaAllForSakuiMc> {
  public:
   explicit SakuiMgr(SakuiMc& screen) : screen_(screen) {}
 
@@ -28,19 +30,6 @@ class SakuiMgr {
   std::string csv;
   std::vector<std::string> csvs;
   MoveList ansproHands;
-
-  // The move under way.
-  bool komaSelectionFlg = false;
-  std::string selectionXybn;
-  int selectionKomaNumber = 0;
-  int selectionKomaKindNumber = 0;
-  KomaAllForSakuiMc* selectionKoma = nullptr;
-  KomaAllForSakuiMc* oldSelectionKoma = nullptr;
-  int selectionX = 0;
-  int selectionY = 0;
-  bool naruFlg = false;
-  /// The clips' codes before it, for taking it back.
-  std::string tmpCsv;
 
   void copyInfo(ShogibanSakuiMc& board);
   void startAnswer();

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/board/MoveUnderWay.h"
+
 namespace solvane {
 
 class KomaAllMc;
@@ -11,8 +13,9 @@ class ShogibanMc;
 class Solvane;
 
 /// The judge. It turns taps into moves, compares them with the stored solution and plays the defender's stored replies.
-/// It never asks the rules engine: a line is right because it is stored, and the pieces know where they can go.
-class AnswerMgr {
+/// It never asks the rules engine: a line is right because it is stored, and the pieces know where they can go. The
+/// move under way is the solver's; its position before is that of the solver's last move.
+class AnswerMgr : public MoveUnderWay<KomaAllMc> {
  public:
   using Line = std::vector<std::string>;
 
@@ -31,21 +34,6 @@ class AnswerMgr {
 
   /// It is the solver's turn.
   bool tebanFlg = true;
-  bool komaSelectionFlg = false;
-  /// The selected piece's code as it was when selected, which makes it the origin of the move.
-  std::string selectionXybn;
-  int selectionKomaNumber = 0;
-  int selectionKomaKindNumber = 0;
-  KomaAllMc* selectionKoma = nullptr;
-  /// The piece that a take-back selects again.
-  KomaAllMc* oldSelectionKoma = nullptr;
-  /// The target of the move being made.
-  int selectionX = 0;
-  int selectionY = 0;
-  bool naruFlg = false;
-  /// The position before the solver's last move.
-  std::string tmpCsv;
-
   /// The plies of this attempt: their number, the solver's last, and all of them.
   int progress = 0;
   std::string ansInfo;
