@@ -51,14 +51,14 @@ void PagedScreen::turnTo(int number) {
 
 void PagedScreen::tellPagingButtons() {
   for (PagingButton& button : buttons_) {
-    button.show(mayStep(button.pageStep) && canTurn(button.pageStep) ? button.Enabled : button.Disabled);
+    button.show(canTurn(button.pageStep) ? button.Enabled : button.Disabled);
   }
 }
 
-bool PagedScreen::pageFailed() const { return loadNote_ && loadNote_->currentFrame() == PageLoadNote::Failed; }
-
 void PagedScreen::fetchPage(OrvoConnector& loader, Request request) {
   const int fetch = ++fetches_;
+  // The buttons that are told now go by it.
+  if (request.loadingFlg) *request.loadingFlg = true;
   tellLoad(PageLoadNote::Loading);
   const auto settle = [this, fetch](int frame) {
     if (fetch == fetches_) tellLoad(frame);
@@ -87,6 +87,7 @@ void PagedScreen::tellLoad(int frame) {
   if (!loadNote_) return;
   loadNote_->tell(frame);
   for (Clip& row : rows_) row.visible = frame != PageLoadNote::Failed;
+  tellPageNumber();
   tellPagingButtons();
   if (frame == PageLoadNote::Failed) onPageFailed();
 }
@@ -123,11 +124,7 @@ Rect pagingBox(int step, Rect bar) {
 }
 
 PagingButton::PagingButton(Seat seat, PagedScreen& holder, int pages, Action action)
-    : Button(seat, lookOf(pages),
-             [&holder, pages, action = std::move(action)] {
-               if (holder.mayStep(pages)) action();
-             }),
-      pageStep(pages) {
+    : Button(seat, lookOf(pages), std::move(action)), pageStep(pages) {
   holder.buttons_.emplace_back(*this);
   show(Disabled);
 }
