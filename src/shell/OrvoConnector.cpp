@@ -39,6 +39,10 @@ void OrvoConnector::cancel() {
   noReplyHeard_ = false;
 }
 
+void OrvoConnector::giveUp() {
+  if (isLoading() && !awaitsTimeOut_) hearNoReply(true);
+}
+
 void OrvoConnector::startWaiting(Clip& indicator) {
   indicator.play(LoadingMc::Running);
   indicator_ = &indicator;

@@ -57,6 +57,9 @@ class OrvoConnector {
 
   /// The reply to the request that is out will not be heard.
   void cancel();
+  /// The screen no longer waits for the request, which the counter no longer holds: its failure is heard now, as at a
+  /// time-out, and a reply that still comes is heard too.
+  void giveUp();
   /// Also while a request whose connection failed waits for the time-out, and after its time-out while its reply may
   /// still come.
   bool isLoading() const { return loader_.isLoading() || connectionFailed_; }

@@ -3,8 +3,10 @@
 #include "events/FestivalScript.h"
 #include "harness/BrowsingTest.h"
 #include "harness/Cover.h"
+#include "shell/OrvoConnector.h"
 #include "shell/common/Paging.h"
 #include "shell/login/LoadingMc.h"
+#include "shell/login/LoginMc.h"
 #include "stage/Driver.h"
 #include "stage/Picture.h"
 
@@ -273,34 +275,58 @@ TEST_P(EachPagedList, AFailedPageIsTheOneThatItsNumberItsButtonsAndItsRetrySpeak
     if (step < 0 || !list.forwardFromFullPage) fromPage2.push_back(step);
   }
 
-  pressStep(list.note, 1);
-  ASSERT_EQ(pending().size(), 1U);
-  const std::string secondPath = pending().front();
-  const FormVars second = sent(secondPath);
-  EXPECT_THAT(pageCounts(list.note), Each(std::string("2 / 5"))) << "the number tells the page on its way";
-  if (list.waitsForPage) {
-    EXPECT_THAT(enabledSteps(list.note), IsEmpty()) << "no move while a page is on its way";
+  // Another screen's request, whose reply stops the counter for every request still out.
+  OrvoConnector other(root().login_mc);
+  const auto otherAnswered = [&] {
+    other.request({.path = "bookmarks/regist", .fields = {{"work_id", 2}}});
+    reply("bookmarks/regist", {{"res", 1}});
+  };
+  std::string secondPath;
+  const struct {
+    const char* why;
+    std::function<void()> failure;
+  } failures[]{
+      {"no reply", [&] { frames(kTimeOutFrames); }},
+      {"no connection, after another reply",
+       [&] {
+         otherAnswered();
+         fail(secondPath);
+       }},
+      {"no reply, after another reply",
+       [&] {
+         otherAnswered();
+         frames(kTimeOutFrames);
+       }},
+  };
+  for (const auto& [why, failure] : failures) {
+    SCOPED_TRACE(why);
+    pressStep(list.note, 1);
+    ASSERT_EQ(pending().size(), 1U);
+    secondPath = pending().front();
+    const FormVars second = sent(secondPath);
+    EXPECT_THAT(pageCounts(list.note), Each(std::string("2 / 5"))) << "the number tells the page on its way";
+    if (list.waitsForPage) {
+      EXPECT_THAT(enabledSteps(list.note), IsEmpty()) << "no move while a page is on its way";
+    }
+
+    failure();
+    EXPECT_EQ(frame(note), PageLoadNote::Failed);
+    EXPECT_GE(frame("login_mc.loading_mc"), LoadingMc::Failed);
+    if (std::string(why) == "no reply") shot("failed-page-" + list.name);
+    EXPECT_THAT(pageCounts(list.note), Each(std::string("2 / 5")));
+    EXPECT_EQ(enabledSteps(list.note), fromPage2);
+    press(note + ".btn_retry_mc");
+    EXPECT_THAT(pending(), ElementsAre(secondPath));
+    EXPECT_EQ(sent(secondPath), second) << "the retry asks for the page that the number tells";
+
+    fail(secondPath);
+    frames(kTimeOutFrames);
+    EXPECT_EQ(frame(note), PageLoadNote::Failed);
+    pressStep(list.note, -1);
+    EXPECT_THAT(pageCounts(list.note), Each(std::string("1 / 5")));
+    if (!pending().empty()) reply(list.path, firstPage);
+    EXPECT_EQ(frame(note), PageLoadNote::Nothing) << "page 1 is back";
   }
-
-  frames(kTimeOutFrames);
-  EXPECT_EQ(frame(note), PageLoadNote::Failed);
-  shot("failed-page-" + list.name);
-  EXPECT_THAT(pageCounts(list.note), Each(std::string("2 / 5")));
-  EXPECT_EQ(enabledSteps(list.note), fromPage2);
-  press(note + ".btn_retry_mc");
-  EXPECT_THAT(pending(), ElementsAre(secondPath));
-  EXPECT_EQ(sent(secondPath), second) << "the retry asks for the page that the number tells";
-
-  fail(secondPath);
-  frames(kTimeOutFrames);
-  EXPECT_EQ(frame(note), PageLoadNote::Failed);
-  pressStep(list.note, -1);
-  EXPECT_THAT(pageCounts(list.note), Each(std::string("1 / 5")));
-  if (!pending().empty()) reply(list.path, firstPage);
-  EXPECT_EQ(frame(note), PageLoadNote::Nothing) << "page 1 is back";
-  pressStep(list.note, 1);
-  EXPECT_THAT(pending(), ElementsAre(secondPath));
-  EXPECT_EQ(sent(secondPath), second);
 }
 
 }  // namespace

@@ -71,16 +71,24 @@ void PagedScreen::fetchPage(OrvoConnector& loader, Request request) {
     if (then) then(reply);
     settle(PageLoadNote::Failed);
   };
-  request.onNoReply = [settle, then = std::move(request.onNoReply)] {
+  request.onNoReply = [settle, flag = request.loadingFlg, then = std::move(request.onNoReply)] {
+    if (flag) *flag = false;
     if (then) then();
     settle(PageLoadNote::Failed);
   };
+  fetching_ = &loader;
   loader.request(std::move(request));
 }
 
 void PagedScreen::pageFromCache() {
   ++fetches_;
   tellLoad(PageLoadNote::Nothing);
+}
+
+void PagedScreen::giveUpPage() {
+  // The list hears it from its channel, as it would at a time-out.
+  if (fetching_) fetching_->giveUp();
+  if (loadNote_ && loadNote_->currentFrame() == PageLoadNote::Loading) tellLoad(PageLoadNote::Failed);
 }
 
 void PagedScreen::tellLoad(int frame) {
@@ -113,7 +121,7 @@ void PageLoadNote::tell(int frame) {
 void PageLoadNote::countWaiting() {
   // While the shared counter runs, its time-out speaks for the page, at the same moment as for every other screen.
   const LoginMc& counter = holder_.root().login_mc;
-  if (++waited_ > counter.maxTimeCount && !counter.timer_play_flg) holder_.tellLoad(Failed);
+  if (++waited_ > counter.maxTimeCount && !counter.timer_play_flg) holder_.giveUpPage();
 }
 
 Rect pagingBox(int step, Rect bar) {

@@ -55,7 +55,8 @@ class PagedScreen : public Screen {
 
   /// Asks for the current page. Until the answer comes, the list's note says that the page is on its way; if it is
   /// refused, that it failed, and a press on the note asks again. A connection that fails is heard of only at the
-  /// time-out, as an answer that does not come. An answer that comes after the time-out is still drawn.
+  /// time-out, as an answer that does not come. Once the page is told failed, the list's flag no longer holds its
+  /// paging back; an answer that comes after that is still drawn.
   void fetchPage(OrvoConnector& loader, Request request);
   /// The current page is drawn from the cache: no request speaks for it any more.
   void pageFromCache();
@@ -72,10 +73,14 @@ class PagedScreen : public Screen {
   friend class PageLoadNote;
 
   void tellLoad(int frame);
+  /// The page has been waited for as long as a time-out would, with no counter left to end the wait.
+  void giveUpPage();
 
   std::vector<std::reference_wrapper<PagingButton>> buttons_;
   std::vector<std::reference_wrapper<Clip>> rows_;
   PageLoadNote* loadNote_ = nullptr;
+  /// The channel of the page that was asked for last.
+  OrvoConnector* fetching_ = nullptr;
   /// Counts the requests for pages, so that only the last one speaks.
   int fetches_ = 0;
 };
