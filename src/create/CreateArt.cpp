@@ -250,6 +250,7 @@ CreateMc::CreateMc(Seat seat)
       confirm_create_up_mc(add<ConfirmCreateUpMc>({"confirm_create_up_mc", kStageRect, {List}}, *this)),
       create_tutorial_mc(add<CreateTutorialMc>({"create_tutorial_mc", kStageRect, {List}})) {
   noteStandsFor(unit);
+  maxpage = 0;
 }
 
 }  // namespace solvane

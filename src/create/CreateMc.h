@@ -186,8 +186,8 @@ class CreateMc : public PagedScreen {
   struct Wish;
 
   void showPage() override { displayCreateList(page); }
+  void tellPageNumber() override { page_mc.tell(page, maxpage); }
   bool canTurn(int step) const override { return !loadingFlg && PagedScreen::canTurn(step); }
-  bool holdsPage(int number) const override { return createData.has(number); }
   void turn(int step) override;
   void forgetList();
   /// Fetches the list again: now if it shows, else on the way back to it.

@@ -33,28 +33,60 @@ void OrvoConnector::checkRequest(Request request) { send(std::move(request), roo
 void OrvoConnector::cancel() {
   loader_.cancel();
   awaitsTimeOut_.reset();
+  indicator_ = nullptr;
   onNoReply_ = nullptr;
   connectionFailed_ = false;
+  noReplyHeard_ = false;
+}
+
+void OrvoConnector::giveUp() {
+  if (isLoading() && !awaitsTimeOut_) hearNoReply(true);
 }
 
 void OrvoConnector::startWaiting(Clip& indicator) {
   indicator.play(LoadingMc::Running);
+  indicator_ = &indicator;
   root_.login_mc.startTimer();
   awaitsTimeOut_ = std::make_shared<LoginMc::TimeOutWaiter>([this](bool timedOut) { endWaiting(timedOut); });
   root_.login_mc.awaitTimeOut(awaitsTimeOut_);
 }
 
 void OrvoConnector::endWaiting(bool timedOut) {
-  // A reply that is lost may still come, and is heard then.
-  if (!timedOut && !connectionFailed_) return;
+  // However it ended, the counter no longer holds the request, which can time out no more.
   awaitsTimeOut_.reset();
+  // A reply that is lost may still come, and is heard then; a failure from now on is heard when it comes.
+  if (timedOut || connectionFailed_) hearNoReply(!timedOut);
+}
+
+void OrvoConnector::fail() {
+  // Heard of only when the counter ends, as a reply that never came would be.
+  if (awaitsTimeOut_) {
+    connectionFailed_ = true;
+    return;
+  }
+  hearNoReply(true);
+}
+
+void OrvoConnector::hearNoReply(bool late) {
   connectionFailed_ = false;
+  if (std::exchange(noReplyHeard_, true)) return;
+  if (late && indicator_) showFailure(*indicator_);
   if (const Action onNoReply = std::exchange(onNoReply_, nullptr)) onNoReply();
+}
+
+void OrvoConnector::showFailure(Clip& indicator) {
+  LoginMc& panel = root_.login_mc;
+  // As the time-out shows it. The shared indicator may be running for a newer request meanwhile; the check's is its
+  // own.
+  if (&indicator != &panel.loading_mc) indicator.show(OrvoConst::LOADING_STOP);
+  if (!panel.timer_play_flg) panel.loading_mc.play(LoadingMc::Failed);
 }
 
 void OrvoConnector::send(Request request, Clip& indicator) {
   awaitsTimeOut_.reset();
+  indicator_ = nullptr;
   connectionFailed_ = false;
+  noReplyHeard_ = false;
   onNoReply_ = request.onNoReply;
   if (request.loadingFlg) *request.loadingFlg = true;
   if (request.route) root_.connectCode = *request.route;
@@ -70,15 +102,10 @@ void OrvoConnector::send(Request request, Clip& indicator) {
     // What was asked for one user must not give the next one its key, its record or its expiry.
     const bool sameUser = !request.withSession || logouts == root_.login_mc.logoutCount();
     if (reply && sameUser) return receive(request, indicator, *reply);
-    if (!reply && sameUser && awaitsTimeOut_) {
-      // Heard of only when the time-out comes, as a reply that never came would be.
-      connectionFailed_ = true;
-      return;
-    }
+    if (!reply && sameUser) return fail();
     awaitsTimeOut_.reset();
-    onNoReply_ = nullptr;
     if (reply) response(request, indicator);
-    if (request.onNoReply) request.onNoReply();
+    hearNoReply(false);
   });
 }
 

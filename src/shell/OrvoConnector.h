@@ -36,9 +36,10 @@ struct Request {
   ReplyHandler onError;
   /// No reply came before the shared time-out, whether the connection failed or the reply is lost; a reply that comes
   /// later is still heard. A failed connection says nothing before then: it is as good as a reply that never came.
-  /// If another reply stops the counter first, a failed connection is heard then, since it can no longer time out.
-  /// A request sent without the counter has no time-out, so its failure is heard at once, and so is a reply for a
-  /// user who has since logged out.
+  /// Once the counter has ended without it, by another reply, the request can no longer time out, so a failure is
+  /// heard as soon as it comes, with the indicator's failure as at a time-out. A request sent without the counter has
+  /// no time-out, so its failure is heard at once, and so is a reply for a user who has since logged out. Heard once
+  /// at most for each request.
   Action onNoReply;
 };
 
@@ -56,8 +57,15 @@ class OrvoConnector {
 
   /// The reply to the request that is out will not be heard.
   void cancel();
-  /// Also while a request whose connection failed waits for the time-out.
+  /// The screen no longer waits for the request, which the counter no longer holds: its failure is heard now, as at a
+  /// time-out, and a reply that still comes is heard too.
+  void giveUp();
+  /// Also while a request whose connection failed waits for the time-out, and after its time-out while its reply may
+  /// still come.
   bool isLoading() const { return loader_.isLoading() || connectionFailed_; }
+  /// A request is out whose failure has not been heard. A screen that takes one press at a time asks this: once the
+  /// player has been told that the request failed, a press sends it again, in place of the one still out.
+  bool awaitsReply() const { return isLoading() && !noReplyHeard_; }
 
   /// The cache-buster.
   int r() const;
@@ -72,13 +80,21 @@ class OrvoConnector {
   void takeBalance(const FormVars& reply);
   /// The shared counter has ended with the request still out: by its time-out, or by another reply.
   void endWaiting(bool timedOut);
+  /// The connection failed, or its reply is no form.
+  void fail();
+  /// `late`: neither the time-out nor the request's own reply tells the player, so its indicator does.
+  void hearNoReply(bool late);
+  void showFailure(Clip& indicator);
 
   Solvane& root_;
   Loader loader_;
   /// Set while the request that is out waits for the shared counter to end; the counter holds it only weakly.
   std::shared_ptr<std::function<void(bool)>> awaitsTimeOut_;
+  /// The indicator of the request that is out, if it has one.
+  Clip* indicator_ = nullptr;
   Action onNoReply_;
   bool connectionFailed_ = false;
+  bool noReplyHeard_ = false;
 };
 
 }  // namespace solvane

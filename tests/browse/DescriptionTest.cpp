@@ -103,6 +103,23 @@ TEST_F(Description, LateRepliesLeaveTheNextWorkAlone) {
   }
 }
 
+TEST_F(Description, ASaveThatFailsAfterAnotherReplySaysSoAndCanBeSentAgain) {
+  open();
+  press("tab_description_good_mc");
+  open({{"auflg", 1}});
+  press("tab_description_edit_mc");
+  type(kTypedText, "書き直し");
+  save();
+  // The good's reply stops the counter that the save would have timed out on.
+  reply(kGood, {{"r", 1}});
+  fail(kSave);
+  EXPECT_EQ(std::pair(frame("effect_save_mc"), frame("effect_unsave_mc") > 1), std::pair(1, true));
+  EXPECT_EQ(frame("description_edit_mc"), 2) << "the text stays, to be sent again";
+  save();
+  EXPECT_EQ(reply(kSave, {{"r", 1}}), withSession({{"work_id", 18}, {"description", "書き直し"}}));
+  EXPECT_EQ(text(kShownText), "書き直し");
+}
+
 TEST_F(Description, TheAuthorRewritesIt) {
   const std::string typed = "歩&香で\r100%";
   open({{"auflg", 1}});

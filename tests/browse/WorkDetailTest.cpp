@@ -3,6 +3,8 @@
 #include "browse/detail/WorkDetailMc.h"
 #include "harness/BoardLabels.h"
 #include "harness/BrowsingTest.h"
+#include "shell/common/EffectMc.h"
+#include "shell/login/LoadingMc.h"
 #include "solving/board/ShogibanMc.h"
 #include "solving/result/CollectMc.h"
 
@@ -147,6 +149,47 @@ TEST_F(WorkDetail, BothBookmarksPressedAtOnceShowWhatTheServerHolds) {
     press("confirm_detail_bookmark_mc.BtnCloseMc");
     closeDetail();
     frames(60);
+  }
+}
+
+TEST_F(WorkDetail, ABookmarkThatFailsAfterAnotherReplyIsToldAndCanBeSentAgain) {
+  // Whichever reply comes first stops the counter that the bookmark would have timed out on.
+  const struct {
+    const char* first;
+    std::function<void()> answerFirst;
+    std::string button, path;
+  } cases[]{
+      {"the work's bookmark",
+       [this] {
+         press("btn_detail_bookmark_mc");
+         press("confirm_detail_bookmark_mc.btn_db_work_mc");
+         reply("bookmarks/regist", {{"res", 1}});
+       },
+       "btn_db_author_mc", "authorBookmarks/regist"},
+      {"the comments",
+       [this] {
+         press("btn_commentview_mc");
+         reply("comments/getCommentPage/", {{"count", 0}, {"maxpage", 1}});
+         press("comment_page_list_mc.BtnCloseMc");
+       },
+       "btn_db_work_mc", "bookmarks/regist"},
+  };
+  for (const auto& [first, answerFirst, button, path] : cases) {
+    SCOPED_TRACE(first);
+    openDetail(2);
+    toggle(button);
+    press("confirm_detail_bookmark_mc.BtnCloseMc");
+    answerFirst();
+    fail(path);
+    EXPECT_EQ(frame("login_mc.loading_mc"), LoadingMc::Failed) << "the indicator tells it, as a time-out would";
+    frames(kTimeOutFrames);
+
+    toggle(button);
+    EXPECT_THAT(pending(), ElementsAre(path)) << "the next press sends it again";
+    reply(path, {{"res", 1}});
+    EXPECT_EQ(frame("effect_mc"), EffectMc::EFFECT_BOOKMARK_ON);
+    frames(60);
+    closeDetail();
   }
 }
 

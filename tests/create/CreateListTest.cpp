@@ -3,6 +3,7 @@
 #include "create/list/CreateUnitMc.h"
 #include "harness/Cover.h"
 #include "shell/common/Paging.h"
+#include "shell/login/LoadingMc.h"
 
 namespace solvane {
 namespace {
@@ -147,6 +148,25 @@ TEST_F(CreateListTest, SellsOneSlotAtATimeAtTheLimit) {
   EXPECT_EQ(frameOf("btn_new_create_mc"), 1);
   hit("btn_new_create_mc");
   EXPECT_EQ(view(), 4);
+}
+
+TEST_F(CreateListTest, ASlotPurchaseThatFailsAfterThePagesReplyCanBeSentAgain) {
+  openList({{}, {}, {}, {}, {}, {}}, {{"createcnt", 7}, {"nosend", 25}}, 10);
+  hit("btn_new_create_mc");
+  hit("confirm_create_up_mc.yes");
+  hit("confirm_create_up_mc.no");
+  hit("btn_create_next_mc");
+  EXPECT_EQ(pending(), (Paths{"abilities/createup/", "creates/getCreateWorkList/2"}));
+  // The page's reply stops the counter that the purchase would have timed out on.
+  FormVars secondPage = listOf({{}}, 7, 7);
+  secondPage.set("nosend", 25);
+  reply("creates/getCreateWorkList/2", secondPage);
+  fail("abilities/createup/");
+  EXPECT_EQ(frame("login_mc.loading_mc"), LoadingMc::Failed);
+  hit("btn_new_create_mc");
+  hit("confirm_create_up_mc.yes");
+  EXPECT_EQ(reply("abilities/createup/", {{"ab2", 1}, {"tc", 0}}), withSession());
+  EXPECT_EQ(coins(), "0");
 }
 
 TEST_F(CreateListTest, KeepsAnIntroductionOnlyOnceItIsSaved) {

@@ -3,8 +3,10 @@
 #include "events/FestivalScript.h"
 #include "harness/BrowsingTest.h"
 #include "harness/Cover.h"
+#include "shell/OrvoConnector.h"
 #include "shell/common/Paging.h"
 #include "shell/login/LoadingMc.h"
+#include "shell/login/LoginMc.h"
 #include "stage/Driver.h"
 #include "stage/Picture.h"
 
@@ -15,6 +17,7 @@ namespace solvane {
 namespace {
 
 using testing::Each;
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 
@@ -63,6 +66,31 @@ struct PagedLists : BrowsingTest {
     };
     visit(driver().find(list));
     return counts;
+  }
+
+  /// The list's paging buttons that are in view, by their steps.
+  std::map<int, const PagingButton*> pagingButtons(const std::string& list) {
+    std::map<int, const PagingButton*> buttons;
+    const std::function<void(const Clip&)> visit = [&](const Clip& clip) {
+      if (const auto* button = dynamic_cast<const PagingButton*>(&clip); button && clip.isOnStage()) {
+        buttons[button->pageStep] = button;
+      }
+      for (const auto& child : clip.children()) visit(*child);
+    };
+    visit(driver().find(list));
+    return buttons;
+  }
+  /// The steps of the buttons that look enabled.
+  std::vector<int> enabledSteps(const std::string& list) {
+    std::vector<int> steps;
+    for (const auto& [step, button] : pagingButtons(list)) {
+      if (button->currentFrame() == PagingButton::Enabled) steps.push_back(step);
+    }
+    return steps;
+  }
+  void pressStep(const std::string& list, int step) {
+    const PagingButton* button = pagingButtons(list).at(step);
+    tap(button->toStage().map(button->picture()->bounds()).center());
   }
 
   /// What keeps the note of a failed page from being read or pressed, and the controls that it lies over.
@@ -122,6 +150,10 @@ struct PagedList {
   std::string path;
   /// The list's own note.
   std::string note;
+  /// No paging button acts while a page is on its way.
+  bool waitsForPage = false;
+  /// The forward buttons act only from a full page, which a failed one is not.
+  bool forwardFromFullPage = false;
 };
 
 void PrintTo(const PagedList& list, std::ostream* out) { *out << list.name; }
@@ -129,11 +161,11 @@ void PrintTo(const PagedList& list, std::ostream* out) { *out << list.name; }
 struct EachPagedList : PagedLists, testing::WithParamInterface<PagedList> {};
 
 const PagedList kLists[]{
-    {"work_list", [](PagedLists& t) { t.press("top_menu_6"); }, "works/getAllWorkList/1", "worklist_mc"},
+    {"work_list", [](PagedLists& t) { t.press("top_menu_6"); }, "works/getAllWorkList/1", "worklist_mc", true},
     {"festival_list", [](PagedLists& t) { t.openEvent("BtnEventFestivalMc"); }, "festivals/getByPage/1",
-     "festival_page_mc"},
-    {"author_list", [](PagedLists& t) { t.press("top_menu_4"); }, "authors/getAuthorList/1", "authorlist_mc"},
-    {"creation_list", [](PagedLists& t) { t.press("top_menu_5"); }, "creates/getCreateWorkList/1", "create_mc"},
+     "festival_page_mc", false, true},
+    {"author_list", [](PagedLists& t) { t.press("top_menu_4"); }, "authors/getAuthorList/1", "authorlist_mc", true},
+    {"creation_list", [](PagedLists& t) { t.press("top_menu_5"); }, "creates/getCreateWorkList/1", "create_mc", true},
     {"comments", [](PagedLists& t) { t.openWorkPanel("btn_commentview_mc"); }, "comments/getCommentPage/",
      "comment_page_list_mc"},
     {"clear_ranking", [](PagedLists& t) { t.openWorkPanel("btn_clear_ranking_mc"); }, "ranks/getClearrankPage/",
@@ -226,6 +258,75 @@ TEST_P(EachPagedList, SaysThatAPageCouldNotBeHadWhenTheTimeOutDoesAndAsksOnceAga
 
   reply(list.path, {{"maxpage", 1}, {"workcnt", 0}, {"createcnt", 0}, {"authorcnt", 0}, {"count", 0}});
   EXPECT_EQ(frame(note), PageLoadNote::Nothing);
+}
+
+TEST_P(EachPagedList, AFailedPageIsTheOneThatItsNumberItsButtonsAndItsRetrySpeakOf) {
+  const PagedList& list = GetParam();
+  const std::string note = list.note + ".load_note_mc";
+  list.open(*this);
+  // Five pages, whichever count the list reads, with a full first page for a list that pages on by its rows.
+  FormVars firstPage = Festivals::listPage(1, 7, 5);
+  firstPage.merge({{"workcnt", 35}, {"authorcnt", 35}, {"createcnt", 30}});
+  reply(list.path, firstPage);
+  ASSERT_THAT(pageCounts(list.note), Each(std::string("1 / 5")));
+  // From page 2 of 5 with no request out, every move leads somewhere.
+  std::vector<int> fromPage2;
+  for (const auto& [step, button] : pagingButtons(list.note)) {
+    if (step < 0 || !list.forwardFromFullPage) fromPage2.push_back(step);
+  }
+
+  // Another screen's request, whose reply stops the counter for every request still out.
+  OrvoConnector other(root().login_mc);
+  const auto otherAnswered = [&] {
+    other.request({.path = "bookmarks/regist", .fields = {{"work_id", 2}}});
+    reply("bookmarks/regist", {{"res", 1}});
+  };
+  std::string secondPath;
+  const struct {
+    const char* why;
+    std::function<void()> failure;
+  } failures[]{
+      {"no reply", [&] { frames(kTimeOutFrames); }},
+      {"no connection, after another reply",
+       [&] {
+         otherAnswered();
+         fail(secondPath);
+       }},
+      {"no reply, after another reply",
+       [&] {
+         otherAnswered();
+         frames(kTimeOutFrames);
+       }},
+  };
+  for (const auto& [why, failure] : failures) {
+    SCOPED_TRACE(why);
+    pressStep(list.note, 1);
+    ASSERT_EQ(pending().size(), 1U);
+    secondPath = pending().front();
+    const FormVars second = sent(secondPath);
+    EXPECT_THAT(pageCounts(list.note), Each(std::string("2 / 5"))) << "the number tells the page on its way";
+    if (list.waitsForPage) {
+      EXPECT_THAT(enabledSteps(list.note), IsEmpty()) << "no move while a page is on its way";
+    }
+
+    failure();
+    EXPECT_EQ(frame(note), PageLoadNote::Failed);
+    EXPECT_GE(frame("login_mc.loading_mc"), LoadingMc::Failed);
+    if (std::string(why) == "no reply") shot("failed-page-" + list.name);
+    EXPECT_THAT(pageCounts(list.note), Each(std::string("2 / 5")));
+    EXPECT_EQ(enabledSteps(list.note), fromPage2);
+    press(note + ".btn_retry_mc");
+    EXPECT_THAT(pending(), ElementsAre(secondPath));
+    EXPECT_EQ(sent(secondPath), second) << "the retry asks for the page that the number tells";
+
+    fail(secondPath);
+    frames(kTimeOutFrames);
+    EXPECT_EQ(frame(note), PageLoadNote::Failed);
+    pressStep(list.note, -1);
+    EXPECT_THAT(pageCounts(list.note), Each(std::string("1 / 5")));
+    if (!pending().empty()) reply(list.path, firstPage);
+    EXPECT_EQ(frame(note), PageLoadNote::Nothing) << "page 1 is back";
+  }
 }
 
 }  // namespace

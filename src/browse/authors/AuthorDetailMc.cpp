@@ -21,12 +21,12 @@ void AuthorDetailMc::authorDetail(int code) {
 }
 
 void AuthorDetailMc::bookmarkAuthor(int code) {
-  if (!bookmarkLoader_.isLoading())
+  if (!bookmarkLoader_.awaitsReply())
     post(bookmarkLoader_, URL_BOOKMARK_AUTHOR, code, &AuthorDetailMc::onCompleteBookmarkAuthor);
 }
 
 void AuthorDetailMc::bookmarkAuthorOff(int code) {
-  if (!bookmarkLoader_.isLoading()) {
+  if (!bookmarkLoader_.awaitsReply()) {
     post(bookmarkLoader_, URL_BOOKMARK_AUTHOR_OFF, code, &AuthorDetailMc::onCompleteBookmarkAuthorOff);
   }
 }

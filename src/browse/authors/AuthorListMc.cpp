@@ -33,9 +33,9 @@ void AuthorListMc::changeCode(int mode) {
 }
 
 void AuthorListMc::displayInit() {
-  page = maxpage = 1;
+  page = 1;
+  maxpage = 0;
   authorData.clear();
-  page_mc.blank();
   displayList();
 }
 
@@ -108,8 +108,7 @@ void AuthorListMc::tellGetAuthorList() {
   }
   emptyTxt.setText(favoriteFlg ? "ブックマークした作者はいません" : "作者はまだいません");
   emptyTxt.visible = authorData.has(page) && !units[1].displayFlg;
-  // Until a page has come, the count of pages is not known.
-  authorData.empty() ? page_mc.blank() : page_mc.tell(page, maxpage);
+  tellPageNumber();
   exePagingBtn();
   root().displayAd();
 }

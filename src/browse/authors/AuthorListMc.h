@@ -76,6 +76,7 @@ class AuthorListMc : public PagedScreen {
 
  private:
   void showPage() override;
+  void tellPageNumber() override { page_mc.tell(page, maxpage); }
   void onPageFailed() override;
   bool canTurn(int step) const override { return !loadingFlg && PagedScreen::canTurn(step); }
 

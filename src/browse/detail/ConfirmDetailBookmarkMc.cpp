@@ -85,7 +85,7 @@ void ConfirmDetailBookmarkMc::bookmarkAuthorOff(int authorCode) {
 
 void ConfirmDetailBookmarkMc::send(OrvoConnector& channel, const char* path, std::string_view idField, int id,
                                    Save save) {
-  if (channel.isLoading()) return;
+  if (channel.awaitsReply()) return;
   channel.request({
       .path = path,
       .fields = {{idField, id}},

@@ -22,8 +22,8 @@ WorkListEntry readEntry(const FormVars& row) {
 }  // namespace
 
 void WorklistMc::displayInit() {
-  page = maxpage = 1;
-  page_mc.blank();
+  page = 1;
+  maxpage = 0;
   workData.clear();
   showList();
 }
@@ -135,8 +135,7 @@ void WorklistMc::drawPage() {
     const WorkListEntry* entry = workData.row(page, unit.unitId);
     entry ? unit.tell(*entry) : unit.blank();
   }
-  // Until a page has come, the count of pages is not known.
-  workData.empty() ? page_mc.blank() : page_mc.tell(page, maxpage);
+  tellPageNumber();
   tellPagingButtons();
   titleChange();
   hideOtherScreens();

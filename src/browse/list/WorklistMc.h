@@ -56,8 +56,8 @@ class WorklistMc : public PagedScreen {
 
  private:
   void showPage() override;
+  void tellPageNumber() override { page_mc.tell(page, maxpage); }
   bool canTurn(int step) const override { return !loadingFlg && PagedScreen::canTurn(step); }
-  bool holdsPage(int number) const override { return workData.has(number); }
 
   void showList();
   /// The path and the fields that ask for the current page; nothing for a condition that has no list.

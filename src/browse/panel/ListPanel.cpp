@@ -39,7 +39,7 @@ void ListPanel::showRows(Pages& pages) {
 
 void ListPanel::tellPaging() {
   tellPagingButtons();
-  page_mc.tell(page, maxpage);
+  tellPageNumber();
 }
 
 }  // namespace solvane

@@ -60,6 +60,7 @@ class ListPanel : public PagedScreen {
   static constexpr double kLeastRowHeight = 44;
 
   void showPage() override { displayPage(); }
+  void tellPageNumber() override { page_mc.tell(page, maxpage); }
   void turn(int step) override { turnOrStay(step); }
 
   int perPage_;

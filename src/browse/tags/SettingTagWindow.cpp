@@ -112,9 +112,11 @@ void SettingTagWindow::tellRows() {
     tag ? units[row].tell(row, tag->id, tag->name, false) : units[row].show(TagUnit2::Blank);
   }
   emptyTxt.visible = cache.has(page) && !cache.row(page, 1);
-  page_mc.tell(page, cache.empty() ? 0 : maxpage);
+  tellPageNumber();
   tellPagingButtons();
 }
+
+void SettingTagWindow::tellPageNumber() { page_mc.tell(page, cacheOf(sortCode).empty() ? 0 : maxpage); }
 
 void SettingTagWindow::onUnit2(int, int id, const std::string& tagName, bool) { handBack(id, tagName); }
 

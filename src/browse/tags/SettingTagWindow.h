@@ -89,6 +89,7 @@ class SettingTagWindow : public PagedScreen {
   void sortBy(Sort sort);
   void endNameSearch();
   void showPage() override;
+  void tellPageNumber() override;
   void turn(int step) override { turnOrStay(step); }
   void onCompleteGetList(int askedSort, int askedPage, const FormVars& reply);
   void tellRows();

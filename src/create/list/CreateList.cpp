@@ -17,7 +17,7 @@ using namespace SolvaneConst;
 using art::Button;
 
 void CreateMc::displayCreateList(int number) {
-  page = std::clamp(number, 1, maxpage);
+  page = std::clamp(number, 1, std::max(maxpage, 1));
   unitFormat();
   getCreateListFacade();
 }
@@ -73,7 +73,7 @@ void CreateMc::saveGetWorkList(const FormVars& reply, int askedPage) {
 
 void CreateMc::tellGetCreateList() {
   for (CreateUnitMc& row : unit) row.tell(createData.row(page, row.unitId), page);
-  page_mc.tell(page, maxpage);
+  tellPageNumber();
   exePagingBtn();
   btn_intro_create_mc.show(createData.authorCode.empty() ? Button::Disabled : Button::Enabled);
 }

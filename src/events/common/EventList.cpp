@@ -16,6 +16,7 @@ void EventList::displayPage() {
     return displayUnit();
   }
   blankRows();
+  maxpage = pagesOf(query()).maxpage;  // another list's count is not this one's
   requestPage(std::bind_front(&EventList::onCompleteGetList, this));
 }
 

@@ -26,7 +26,7 @@ void DesignateDetailMc::display(const DesignateEntry& entry) {
 
 void DesignateDetailMc::onWorkList() {
   root().worklist_mc.page = 1;
-  root().worklist_mc.maxpage = 1;
+  root().worklist_mc.maxpage = 0;
   list_.onWorkList(id, title);
 }
 

@@ -92,7 +92,7 @@ void FestivalPageMc::tellPage(const FormVars& reply) {
   for (int k = 0; k < count; ++k) units[k + 1].display(reply.row(k), page);
   emptyTxt.visible = count == 0;
   maxpage = pageCount(reply.number("maxpage"));
-  page_mc.tell(page, maxpage);
+  tellPageNumber();
   if (!reply.has("maxpage")) page_mc.maxpageTxt.setText("");
   tellPagingButtons();
 }

@@ -70,9 +70,9 @@ class FestivalPageMc : public PagedScreen {
 
  private:
   void showPage() override;
+  void tellPageNumber() override { page_mc.tell(page, maxpage); }
   /// A full page always leads on, even the last one.
   bool canTurn(int step) const override { return step > 0 ? units[PER_PAGE].displayFlg : page > 1; }
-  bool holdsPage(int number) const override { return festivalData.contains(number); }
   void tellPage(const FormVars& reply);
 
   OrvoConnector loader{*this};

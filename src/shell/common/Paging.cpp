@@ -51,14 +51,14 @@ void PagedScreen::turnTo(int number) {
 
 void PagedScreen::tellPagingButtons() {
   for (PagingButton& button : buttons_) {
-    button.show(mayStep(button.pageStep) && canTurn(button.pageStep) ? button.Enabled : button.Disabled);
+    button.show(canTurn(button.pageStep) ? button.Enabled : button.Disabled);
   }
 }
 
-bool PagedScreen::pageFailed() const { return loadNote_ && loadNote_->currentFrame() == PageLoadNote::Failed; }
-
 void PagedScreen::fetchPage(OrvoConnector& loader, Request request) {
   const int fetch = ++fetches_;
+  // The buttons that are told now go by it.
+  if (request.loadingFlg) *request.loadingFlg = true;
   tellLoad(PageLoadNote::Loading);
   const auto settle = [this, fetch](int frame) {
     if (fetch == fetches_) tellLoad(frame);
@@ -71,10 +71,12 @@ void PagedScreen::fetchPage(OrvoConnector& loader, Request request) {
     if (then) then(reply);
     settle(PageLoadNote::Failed);
   };
-  request.onNoReply = [settle, then = std::move(request.onNoReply)] {
+  request.onNoReply = [settle, flag = request.loadingFlg, then = std::move(request.onNoReply)] {
+    if (flag) *flag = false;
     if (then) then();
     settle(PageLoadNote::Failed);
   };
+  fetching_ = &loader;
   loader.request(std::move(request));
 }
 
@@ -83,10 +85,17 @@ void PagedScreen::pageFromCache() {
   tellLoad(PageLoadNote::Nothing);
 }
 
+void PagedScreen::giveUpPage() {
+  // The list hears it from its channel, as it would at a time-out.
+  if (fetching_) fetching_->giveUp();
+  if (loadNote_ && loadNote_->currentFrame() == PageLoadNote::Loading) tellLoad(PageLoadNote::Failed);
+}
+
 void PagedScreen::tellLoad(int frame) {
   if (!loadNote_) return;
   loadNote_->tell(frame);
   for (Clip& row : rows_) row.visible = frame != PageLoadNote::Failed;
+  tellPageNumber();
   tellPagingButtons();
   if (frame == PageLoadNote::Failed) onPageFailed();
 }
@@ -112,7 +121,7 @@ void PageLoadNote::tell(int frame) {
 void PageLoadNote::countWaiting() {
   // While the shared counter runs, its time-out speaks for the page, at the same moment as for every other screen.
   const LoginMc& counter = holder_.root().login_mc;
-  if (++waited_ > counter.maxTimeCount && !counter.timer_play_flg) holder_.tellLoad(Failed);
+  if (++waited_ > counter.maxTimeCount && !counter.timer_play_flg) holder_.giveUpPage();
 }
 
 Rect pagingBox(int step, Rect bar) {
@@ -123,11 +132,7 @@ Rect pagingBox(int step, Rect bar) {
 }
 
 PagingButton::PagingButton(Seat seat, PagedScreen& holder, int pages, Action action)
-    : Button(seat, lookOf(pages),
-             [&holder, pages, action = std::move(action)] {
-               if (holder.mayStep(pages)) action();
-             }),
-      pageStep(pages) {
+    : Button(seat, lookOf(pages), std::move(action)), pageStep(pages) {
   holder.buttons_.emplace_back(*this);
   show(Disabled);
 }

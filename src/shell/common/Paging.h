@@ -21,6 +21,7 @@ class PagedScreen : public Screen {
   using Screen::Screen;
 
   int page = 1;
+  /// Below 1 while no reply has told the list's count.
   int maxpage = 1;
 
   void onBtnNormalNext() { turn(1); }
@@ -40,10 +41,6 @@ class PagedScreen : public Screen {
  protected:
   /// Shows `page`, from the cache or by a request.
   virtual void showPage() = 0;
-  /// Whether the list keeps that page, so that showing it needs no request.
-  virtual bool holdsPage(int) const { return false; }
-  /// The page that a step leads to, stopping at the first and the last.
-  int destinationOf(int step) const { return step > 0 ? std::min(page + step, maxpage) : std::max(page + step, 1); }
   /// By default, whether a page lies in that direction.
   virtual bool canTurn(int step) const { return step > 0 ? page < maxpage : page > 1; }
   /// By default, moves if `canTurn`, stopping at the first and the last page.
@@ -52,10 +49,14 @@ class PagedScreen : public Screen {
   void turnOrStay(int step) { canTurn(step) ? PagedScreen::turn(step) : showPage(); }
   /// Gives each paging button its enabled or disabled look, as `canTurn` says.
   void tellPagingButtons();
+  /// Shows the current page in the list's number. It is told whenever that page is asked for, comes or fails, so that
+  /// the number, the paging buttons and the note that asks again all speak of the one page.
+  virtual void tellPageNumber() {}
 
   /// Asks for the current page. Until the answer comes, the list's note says that the page is on its way; if it is
   /// refused, that it failed, and a press on the note asks again. A connection that fails is heard of only at the
-  /// time-out, as an answer that does not come. An answer that comes after the time-out is still drawn.
+  /// time-out, as an answer that does not come. Once the page is told failed, the list's flag no longer holds its
+  /// paging back; an answer that comes after that is still drawn.
   void fetchPage(OrvoConnector& loader, Request request);
   /// The current page is drawn from the cache: no request speaks for it any more.
   void pageFromCache();
@@ -66,21 +67,20 @@ class PagedScreen : public Screen {
   void noteStandsFor(const Numbered<Row>& rows) {
     for (Row& row : rows) rows_.emplace_back(row);
   }
-  /// The page could not be had: until one comes, a list whose note stands alone lets a paging button act only if it
-  /// leads to a page at hand, which the player has seen; any other would ask for a page never seen, from a list whose
-  /// length may be another's. A list that keeps its rows in view lets its paging buttons ask again.
-  bool pageFailed() const;
-  bool mayStep(int step) const { return !pageFailed() || rows_.empty() || holdsPage(destinationOf(step)); }
 
  private:
   friend class PagingButton;
   friend class PageLoadNote;
 
   void tellLoad(int frame);
+  /// The page has been waited for as long as a time-out would, with no counter left to end the wait.
+  void giveUpPage();
 
   std::vector<std::reference_wrapper<PagingButton>> buttons_;
   std::vector<std::reference_wrapper<Clip>> rows_;
   PageLoadNote* loadNote_ = nullptr;
+  /// The channel of the page that was asked for last.
+  OrvoConnector* fetching_ = nullptr;
   /// Counts the requests for pages, so that only the last one speaks.
   int fetches_ = 0;
 };
