@@ -31,12 +31,9 @@ std::string settingsText(const fs::path& path) {
   if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(path, unknown))) return "";
   std::string why = "it is a folder";
   if (!fs::is_directory(status)) {
-    errno = 0;
     std::ifstream file(path, std::ios::binary);
-    const int error = errno;
-    std::string text(std::istreambuf_iterator<char>(file), {});
-    if (file.is_open() && !file.bad()) return text;
-    why = std::generic_category().message(file.is_open() || error == 0 ? EIO : error);
+    if (file.is_open()) return {std::istreambuf_iterator<char>(file), {}};
+    why = std::generic_category().message(errno);
   }
   std::cerr << "solvane: cannot read " << path.string() << " (" << why << "), so no setting is taken from it\n";
   return "";
