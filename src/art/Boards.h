@@ -32,8 +32,9 @@ void drawBoard(Picture& picture, Rect squares, int design, RankNames ranks = Ran
 /// The name of one rank inside its square of file 1, on a board whose 81 squares fill `squares`.
 void drawEdgeRankName(Picture& picture, Rect squares, int rank, int design);
 
-/// The upper right corner of a board, for a diagram: files 1 to `files` and ranks 1 to `ranks`, with their labels.
-void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design = 1);
+/// The upper right corner of a board in design 1 or 2, for a diagram: files 1 to `files` and ranks 1 to `ranks`, with
+/// their labels.
+void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design);
 
 /// The stand of a hand, with a label such as "☗持駒" at its left end.
 void drawHandTray(Picture& picture, Rect box, int design, std::string_view label = "☗持駒");
