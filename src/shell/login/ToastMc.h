@@ -29,6 +29,9 @@ class ToastMc : public Clip {
   /// A notice's plate, and where its words go in a plate of that size.
   static void drawNoticePlate(Picture& picture, Rect box, art::Icon icon);
   static Rect wordsBox(Rect plate);
+  /// Sets the words of a notice in their box, narrowed as far as they keep to as many lines, so that the lines are
+  /// even and a last one is not left with a word or two.
+  static void setWords(TextField& field, std::string_view words, Rect plate);
 
   /// A notice that paints a plate of its own over the band: shown when its turn comes, ended when its place is taken.
   struct Teller {
