@@ -81,7 +81,7 @@ int ToastMc::tell(std::string_view words, art::Icon icon, int lastFrame) {
 
 int ToastMc::tell(Teller teller, bool own) {
   Told notice{++told_, std::move(teller), own};
-  if (formOpen_) {
+  if (formOpen_ && formPresses_ == 0) {
     waiting_ = std::move(notice);
   } else {
     start(std::move(notice));
