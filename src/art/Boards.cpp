@@ -78,29 +78,23 @@ void drawRankNamesBeside(Picture& picture, const Grid& grid) {
   }
 }
 
-/// As chess boards mark their edge squares: small enough to leave the middle of the square to its piece.
-void drawRankNamesInside(Picture& picture, const Grid& grid, const Surface& surface) {
-  const double size = labelSize(grid);
-  const TextStyle style = kCaption.sized(size).in(surface.grid).centered();
-  for (int rank = 1; rank <= grid.ranks; ++rank) {
-    const Point corner = grid.crossing(0, rank - 1);
-    const Rect box{corner.x - kCornerGap - size, corner.y + kCornerGap, size, size};
-    picture.text(kRankNames[rank - 1], box, style);
-  }
-}
-
 }  // namespace
 
 void drawBoard(Picture& picture, Rect squares, int design, RankNames ranks) {
   const Grid grid{squares, kSide, kSide};
-  const Surface& surface = surfaceOf(design);
-  drawGrid(picture, grid, surface);
+  drawGrid(picture, grid, surfaceOf(design));
   drawFileNumbers(picture, grid);
-  if (ranks == RankNames::Beside) {
-    drawRankNamesBeside(picture, grid);
-  } else {
-    drawRankNamesInside(picture, grid, surface);
-  }
+  if (ranks == RankNames::Beside) drawRankNamesBeside(picture, grid);
+}
+
+/// As chess boards mark their edge squares: small enough to leave the middle of the square to its piece.
+void drawEdgeRankName(Picture& picture, Rect squares, int rank, int design) {
+  if (rank < 1 || rank > kSide) return;
+  const Grid grid{squares, kSide, kSide};
+  const double size = labelSize(grid);
+  const Point corner = grid.crossing(0, rank - 1);
+  const Rect box{corner.x - kCornerGap - size, corner.y + kCornerGap, size, size};
+  picture.text(kRankNames[rank - 1], box, kCaption.sized(size).in(surfaceOf(design).grid).centered());
 }
 
 void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design) {

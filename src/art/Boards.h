@@ -19,8 +19,9 @@ inline constexpr double kEdgeNameReach = 18;
 
 enum class RankNames {
   Beside,  ///< at the right of the frame, in `kLabelRoom`, in the style of the file numbers
-  /// In the upper right corner of each square of file 1, in the colour of the grid, beneath any piece that stands
-  /// there: for a board that spans the stage and so has no room beside it.
+  /// In the upper right corner of each square of file 1, in the colour of the grid: for a board that spans the stage
+  /// and so has no room beside it. The board leaves them to `drawEdgeRankName`, since a piece cannot cover such a
+  /// name whole, and a name must be left out while a piece stands on its square.
   InEdgeSquares
 };
 
@@ -28,8 +29,12 @@ enum class RankNames {
 /// above it and the names of its ranks.
 void drawBoard(Picture& picture, Rect squares, int design, RankNames ranks = RankNames::Beside);
 
-/// The upper right corner of a board, for a diagram: files 1 to `files` and ranks 1 to `ranks`, with their labels.
-void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design = 1);
+/// The name of one rank inside its square of file 1, on a board whose 81 squares fill `squares`.
+void drawEdgeRankName(Picture& picture, Rect squares, int rank, int design);
+
+/// The upper right corner of a board in design 1 or 2, for a diagram: files 1 to `files` and ranks 1 to `ranks`, with
+/// their labels.
+void drawBoardCorner(Picture& picture, Rect squares, int files, int ranks, int design);
 
 /// The stand of a hand, with a label such as "☗持駒" at its left end.
 void drawHandTray(Picture& picture, Rect box, int design, std::string_view label = "☗持駒");

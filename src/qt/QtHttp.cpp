@@ -45,6 +45,9 @@ class BodySentOnce : public QIODevice {
   qint64 handedOut_ = 0;
 };
 
+/// A reply that has failed, or finished, ends by itself; ending it again trips the toolkit.
+bool isRunning(const QNetworkReply& reply) { return !reply.isFinished() && reply.error() == QNetworkReply::NoError; }
+
 bool isLoopback(const QUrl& url) { return url.host() == u"localhost" || QHostAddress(url.host()).isLoopback(); }
 
 std::optional<std::string> bodyOf(QNetworkReply& reply) {
@@ -86,7 +89,7 @@ Http::Ticket QtHttp::send(Request request, Completion completion) {
 
   QNetworkReply* reply = request.form ? post(outgoing, *request.form) : network_.get(outgoing);
   QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply] {
-    if (reply->bytesAvailable() > kLargestBody) reply->abort();
+    if (reply->bytesAvailable() > kLargestBody && isRunning(*reply)) reply->abort();
   });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, ticket, reply, completion] {
     reply->deleteLater();
@@ -102,7 +105,9 @@ void QtHttp::abort(Ticket ticket) {
   QNetworkReply* reply = found->second;
   out_.erase(found);
   --requestsOut_;
-  if (reply) reply->abort();  // which finishes it at once, unheard
+  // Which finishes it at once, unheard. One that has failed already comes to its end by itself, and is not heard then
+  // either, since its ticket is no longer out.
+  if (reply && isRunning(*reply)) reply->abort();
 }
 
 QNetworkReply* QtHttp::post(const QNetworkRequest& request, const std::string& form) {

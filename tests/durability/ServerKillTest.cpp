@@ -21,7 +21,10 @@ namespace {
 
 using namespace server;
 
-constexpr int kLongestLifeMicroseconds = 40'000;
+/// How long a server lives on once it has acknowledged work: so that the kill comes at any point of what follows.
+constexpr int kLongestAfterlifeMicroseconds = 40'000;
+/// However busy the machine, a server acknowledges some work within this.
+constexpr int kPatienceMilliseconds = 60'000;
 
 /// Solves works and buys lights without a pause, and notes what the server has acknowledged.
 class BusyPlayer {
@@ -35,6 +38,8 @@ class BusyPlayer {
 
   std::set<std::pair<int, int>> answers;  ///< user and work
   std::map<int, int> purchases;           ///< by user
+  /// Answers and purchases, each time the server acknowledged one.
+  int acknowledged = 0;
 
  private:
   void post(const std::string& path, FormVars fields, std::function<void(const FormVars&)> next) {
@@ -68,6 +73,7 @@ class BusyPlayer {
       const FormVars report{{"work_id", work}, {"ans_hand", info.get("answercsv").substr(0, 5)}, {"second", 9}};
       post("answerMgrs/sendAnswerInfo/0.5", report, [this, work](const FormVars& result) {
         answers.emplace(user_, work);
+        ++acknowledged;
         level_ = result.number("lv").intOr(0);
         goHome();
       });
@@ -76,7 +82,10 @@ class BusyPlayer {
 
   void buyLights() {
     post("abilities/exeLight/", {}, [this](const FormVars& reply) {
-      if (reply.number("res") == 1) ++purchases[user_];
+      if (reply.number("res") == 1) {
+        ++purchases[user_];
+        ++acknowledged;
+      }
       goHome();
     });
   }
@@ -114,10 +123,16 @@ TEST(ServerKills, LoseNothingThatWasAcknowledgedAndLeaveNoChargeAlone) {
     ASSERT_TRUE(process.waitForReadyRead()) << process.readAllStandardError().toStdString();
     player.playAt(process.readLine().trimmed().toStdString());
 
-    // On a slow machine the lives grow longer, until a purchase fits into one.
-    const qint64 life = qint64{1000} * random.below(kLongestLifeMicroseconds) * (1 + kill / kills * 4);
+    // Until it has acknowledged work, which the kill could then lose, and on for a while into the next.
+    const int before = player.acknowledged;
     QElapsedTimer age;
-    for (age.start(); age.nsecsElapsed() < life;) QCoreApplication::processEvents();
+    age.start();
+    while (player.acknowledged == before) {
+      ASSERT_LT(age.elapsed(), kPatienceMilliseconds) << "the server acknowledged nothing";
+      QCoreApplication::processEvents();
+    }
+    const qint64 afterlife = qint64{1000} * random.below(kLongestAfterlifeMicroseconds);
+    for (age.start(); age.nsecsElapsed() < afterlife;) QCoreApplication::processEvents();
     process.kill();
     process.waitForFinished();
     http.settle();
@@ -133,6 +148,7 @@ TEST(ServerKills, LoseNothingThatWasAcknowledgedAndLeaveNoChargeAlone) {
     EXPECT_GE(db.count("SELECT count(*) FROM coin_entries WHERE user_id = ? AND amount < 0", user), count);
   }
   RecordProperty("answers", static_cast<int>(player.answers.size()));
+  RecordProperty("acknowledged", player.acknowledged);
   RecordProperty("charges", db.count("SELECT count(*) FROM coin_entries WHERE amount < 0"));
 }
 

@@ -38,15 +38,25 @@ Rect inkOf(const Picture::Text& text, Rect box) {
   return {box.x + (box.w - size) * share, box.center().y - size / 2, size, size};
 }
 
+/// From the board's picture and those of its shown children, which lie on the board.
+void addLabels(const Clip& clip, const auto& names, std::vector<Label>& labels) {
+  if (const auto& picture = clip.picture()) {
+    const Transform toStage = clip.toStage();
+    for (const Picture::Item& item : picture->items()) {
+      const auto* text = std::get_if<Picture::Text>(&item.shape);
+      if (!text || std::ranges::find(names, text->text) == names.end()) continue;
+      labels.push_back({std::ranges::find(names, text->text)[0],
+                        toStage.map(item.transform.map(inkOf(*text, item.box))), text->style});
+    }
+  }
+  for (const auto& child : clip.children()) {
+    if (child->isShownInParent()) addLabels(*child, names, labels);
+  }
+}
+
 std::vector<Label> labelsOf(const Clip& board, const auto& names) {
   std::vector<Label> labels;
-  const Transform toStage = board.toStage();
-  for (const Picture::Item& item : board.picture()->items()) {
-    const auto* text = std::get_if<Picture::Text>(&item.shape);
-    if (!text || std::ranges::find(names, text->text) == names.end()) continue;
-    labels.push_back({std::ranges::find(names, text->text)[0], toStage.map(item.transform.map(inkOf(*text, item.box))),
-                      text->style});
-  }
+  addLabels(board, names, labels);
   return labels;
 }
 
@@ -109,19 +119,22 @@ struct Names {
   std::string fault;
 };
 
-Names namesOf(const Clip& board) {
+/// `everyRank` false: a name may be left out, as where a piece stands on its square, but none is drawn twice.
+Names namesOf(const Clip& board, bool everyRank) {
   if (!board.picture()) return {.fault = "the board has no picture"};
   Names names{labelsOf(board, kRankNames), labelsOf(board, kFileNames), ""};
-  if (names.ranks.size() != kRankNames.size() || names.files.size() != kFileNames.size()) {
-    names.fault = "a board names 9 files and 9 ranks";
-  }
+  const bool ranksFit =
+      everyRank ? names.ranks.size() == kRankNames.size() : std::ranges::all_of(kRankNames, [&](std::string_view name) {
+        return std::ranges::count(names.ranks, name, &Label::name) <= 1;
+      });
+  if (!ranksFit || names.files.size() != kFileNames.size()) names.fault = "a board names 9 files and 9 ranks";
   return names;
 }
 
 }  // namespace
 
 std::string edgeRankLabelFaults(const Clip& board, Rect squares) {
-  const Names names = namesOf(board);
+  const Names names = namesOf(board, false);
   if (!names.fault.empty()) return names.fault;
   const std::vector<Label>& ranks = names.ranks;
   const std::vector<Label>& files = names.files;
@@ -153,7 +166,7 @@ std::string edgeRankLabelFaults(const Clip& board, Rect squares) {
 }
 
 std::string rankLabelFaults(const Clip& board, Rect squares) {
-  const Names names = namesOf(board);
+  const Names names = namesOf(board, true);
   if (!names.fault.empty()) return names.fault;
   const std::vector<Label>& ranks = names.ranks;
   const std::vector<Label>& files = names.files;

@@ -14,6 +14,7 @@ std::string rankLabelFaults(const Clip& board, Rect squares);
 
 /// The same for a board whose ranks are named inside the squares of file 1: a name that does not stand clear of the
 /// lines inside its own square, that is smaller than a file number, or that is paler than text may be on the wood.
+/// A name may be left out, as it is where a piece stands on its square.
 std::string edgeRankLabelFaults(const Clip& board, Rect squares);
 
 }  // namespace solvane

@@ -66,7 +66,11 @@ std::vector<Rect> textBoxes(const Clip& clip, std::string_view words) {
 std::vector<Rect> rankLabels(const Clip& board) {
   std::vector<Rect> labels;
   for (const char* name : {"一", "二", "三", "四", "五", "六", "七", "八", "九"}) {
-    std::ranges::copy(textBoxes(board, name), std::back_inserter(labels));
+    const auto named = [name](const Picture::Item& item) {
+      const auto* text = std::get_if<Picture::Text>(&item.shape);
+      return text && text->text == name;
+    };
+    collect(board, true, named, labels);
   }
   return labels;
 }

@@ -14,7 +14,7 @@ namespace solvane {
 std::vector<Rect> paintedBoxes(const Clip& clip);
 /// The boxes of the texts that the clip alone paints and that contain these words.
 std::vector<Rect> textBoxes(const Clip& clip, std::string_view words);
-/// Where a board's picture names its nine ranks.
+/// Where a board's art, or the art of its shown children, names its ranks.
 std::vector<Rect> rankLabels(const Clip& board);
 /// Whether a box of one set shares some area with a box of the other; touching edges do not count.
 bool overlap(const std::vector<Rect>& some, const std::vector<Rect>& others);

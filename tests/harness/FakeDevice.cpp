@@ -29,8 +29,9 @@ bool MemoryStore::write(const std::string& name, const FormVars& record) {
 }
 
 bool FakeBrowser::open(const std::string& url) {
-  if (isWebAddress(url)) opened.push_back(url);
-  return isWebAddress(url);
+  if (refuses || !isWebAddress(url)) return false;
+  opened.push_back(url);
+  return true;
 }
 
 bool FakeBrowser::post(const std::string& url, const FormVars& form) { return open(url + " " + form.encode()); }

@@ -46,6 +46,8 @@ class FakeBrowser : public Browser {
 
   /// A posted form follows its address after a blank.
   std::vector<std::string> opened;
+  /// Opens nothing, as when no browser can be started.
+  bool refuses = false;
 };
 
 /// Every draw gives `value`. At 0.9 none of the app's chances comes true.

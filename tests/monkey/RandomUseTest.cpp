@@ -1,13 +1,13 @@
 // Seeded and replayable: SOLVANE_SEED chooses the run and SOLVANE_EVENTS its length.
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
 #include <gmock/gmock.h>
 
 #include "create/CreateMc.h"
-#include "events/festival/FestivalDetailMc.h"
 #include "harness/Cover.h"
 #include "harness/Trials.h"
 #include "monkey/BadNetwork.h"
@@ -153,16 +153,19 @@ class RandomUse : public JourneyTest {
   }
 
   /// The festival detail sends again a report that was given up on, from its run's work rather than from the board,
-  /// which may have gone on to another work since. Its first move is that of the work's answer.
+  /// which may have gone on to another work or another festival since. It is what the board last sent for that
+  /// festival, work and run.
   void expectFestivalSolved(const FormVars& fields) {
-    if (!isOnStage("festival_detail_mc")) return expectSolved(fields.get("progress"));  // aside during a run
-    const FestivalDetailMc& detail = root().festival_detail_mc;
+    const FestivalReport report{fields.get("festivalId"), fields.get("progress"), fields.get("secondFlg")};
+    if (!isOnStage("festival_detail_mc")) {
+      boardReports_[report] = fields.get("ans_hand");
+      return expectSolved(report.progress);  // aside during a run
+    }
     ++reports;
-    EXPECT_EQ(fields.get("festivalId"), std::to_string(detail.festivalId));
-    const auto work = detail.works.find(fields.number("progress").intOr(0));
-    ASSERT_NE(work, detail.works.end());
-    const std::string& answer = work->second.answer_csv;
-    EXPECT_EQ(fields.get("ans_hand"), answer.substr(0, answer.find('_')));
+    const auto sent = boardReports_.find(report);
+    ASSERT_NE(sent, boardReports_.end()) << "the board sent no report for festival " << report.festivalId << ", work "
+                                         << report.progress;
+    EXPECT_EQ(fields.get("ans_hand"), sent->second);
   }
 
   /// The request names the open creation, and holds no text that was typed into another.
@@ -181,6 +184,14 @@ class RandomUse : public JourneyTest {
     }
   }
 
+  struct FestivalReport {
+    std::string festivalId;
+    std::string progress;
+    std::string secondRun;
+    auto operator<=>(const FestivalReport&) const = default;
+  };
+  /// The first move of each report that the board sent.
+  std::map<FestivalReport, std::string> boardReports_;
   SeededRandom dice_{static_cast<std::uint64_t>(trialSetting("SOLVANE_SEED", 1))};
   Monkey monkey_{*this, dice_};
   BadNetwork network_{*this, dice_};

@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QNetworkReply>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -212,6 +214,53 @@ TEST_F(Network, ARequestThatIsGivenUpOnIsEndedAndNeverCompletes) {
   http.settle();
   QCoreApplication::processEvents();
   EXPECT_FALSE(completed);
+}
+
+/// Runs an action once, between the two events by which a failed reply reaches the app: its error, then its end.
+class BetweenErrorAndEnd : public QObject {
+ public:
+  explicit BetweenErrorAndEnd(std::function<void()> action) : action_(std::move(action)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~BetweenErrorAndEnd() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+  bool ran = false;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent*) override {
+    const auto* reply = qobject_cast<QNetworkReply*>(object);
+    if (!ran && reply && reply->error() != QNetworkReply::NoError && !reply->isFinished()) {
+      ran = true;
+      action_();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+std::vector<std::string> warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtWarningMsg) warnings.push_back(message.toStdString());
+}
+
+TEST_F(Network, ARequestGivenUpOnAfterItsConnectionFailedIsNotEndedTwice) {
+  DropsAfterOneServer server(false);
+  ASSERT_EQ(fetch({server.url(), "first=1"}), "r=1");
+  bool completed = false;
+  const Http::Ticket ticket = http.send({server.url(), "report=1"}, [&](auto) { completed = true; });
+  warnings.clear();
+  const QtMessageHandler before = qInstallMessageHandler(keepWarning);
+  {
+    const BetweenErrorAndEnd giveUp([&] { http.abort(ticket); });
+    EXPECT_TRUE(waitFor([&] { return giveUp.ran; })) << "the failure came in one event";
+    for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
+  }
+  qInstallMessageHandler(before);
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST_F(Network, PlainHttpStaysOnThisMachine) {

@@ -20,7 +20,7 @@ TEST(Diagram, ItsLabelsStayWithinTheRoomThatItTakes) {
     const Diagram diagram{.pieces = "k21 G*", .caption = "詰み"};
     Picture picture;
     const Rect column{0, 0, 400, 600};
-    drawDiagram(picture, column, diagram, pitch);
+    drawDiagram(picture, column, diagram, pitch, 1);
     const double width = widthOf(diagram, pitch);
     const Rect room{column.center().x - width / 2, column.y, width, heightOf(diagram, pitch)};
     int labels = 0;

@@ -1,9 +1,64 @@
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "art/Boards.h"
+#include "art/Pieces.h"
 #include "harness/AppTest.h"
 #include "shell/Solvane.h"
+#include "shell/SolvaneUtil.h"
+#include "shell/help/Page.h"
+#include "shell/help/pages/Contents.h"
 #include "stage/Picture.h"
 
 namespace solvane {
 namespace {
+
+using PaintKey = std::tuple<std::uint32_t, double, std::uint32_t, double>;
+
+PaintKey keyOf(const Paint& paint) { return {paint.from.rgb, paint.from.opacity, paint.to.rgb, paint.to.opacity}; }
+
+std::set<PaintKey> paintsOf(const Picture& picture) {
+  std::set<PaintKey> paints;
+  for (const Picture::Item& item : picture.items()) {
+    if (const auto* fill = std::get_if<Picture::Fill>(&item.shape)) {
+      paints.insert(keyOf(fill->paint));
+    }
+  }
+  return paints;
+}
+
+PaintKey firstFillOf(const Picture& picture) {
+  for (const Picture::Item& item : picture.items()) {
+    if (const auto* fill = std::get_if<Picture::Fill>(&item.shape)) return keyOf(fill->paint);
+  }
+  return {};
+}
+
+/// The wood, the hand and the pieces of the boards in that design, but not their lines, whose colours are common.
+std::set<PaintKey> boardPaints(int design) {
+  Picture board, hand, pieces;
+  art::drawBoard(board, {0, 0, 450, 450}, design);
+  art::drawHandTray(hand, {0, 460, 450, 50}, design);
+  for (int frame = 1; frame < 2 * art::kDefenderFrames; ++frame) {
+    art::drawPiece(pieces, {0, 0, 50, 50}, SolvaneUtil::getKomaFrameInDesign(frame, design));
+  }
+  std::set<PaintKey> paints = paintsOf(pieces);
+  paints.insert(firstFillOf(board));
+  paints.insert(firstFillOf(hand));
+  return paints;
+}
+
+/// A page that draws boards or pieces, and no emblem or mascot, which have a look of their own.
+bool showsBoardsAlone(const help::Page& page) {
+  bool boards = false;
+  for (const help::Block& block : page.blocks) {
+    if (std::holds_alternative<help::Feature>(block) || std::holds_alternative<help::Greeting>(block)) return false;
+    boards |= std::holds_alternative<help::Boards>(block) || std::holds_alternative<help::BoardAndText>(block) ||
+              std::holds_alternative<help::PromotedFaces>(block);
+  }
+  return boards;
+}
 
 class HelpTest : public AppTest {
  protected:
@@ -50,6 +105,40 @@ TEST_F(HelpTest, EveryPageOfTheTutorialAndOfTheHelpFits) {
     expectWholePage("help_menu_mc");
     shot("help-" + std::to_string(100 + expected));
     press("btn_help_next_mc");
+  }
+}
+
+TEST_F(HelpTest, TheBoardsOfTheTutorialAndOfTheHelpAreInTheDesignThatIsSet) {
+  for (const int design : {1, 2}) {
+    SCOPED_TRACE(design);
+    const std::set<PaintKey> own = boardPaints(design);
+    const std::set<PaintKey> other = boardPaints(3 - design);
+    const auto expectOwnDesign = [&](const std::string& holder, const help::Page& page) {
+      if (!showsBoardsAlone(page)) return;
+      SCOPED_TRACE(holder + " " + std::to_string(frame(holder)));
+      const std::set<PaintKey> paints = paintsOf(*driver().find(holder + ".page_mc").picture());
+      EXPECT_TRUE(std::ranges::any_of(
+          paints, [&](const PaintKey& paint) { return own.contains(paint) && !other.contains(paint); }));
+      EXPECT_FALSE(std::ranges::any_of(
+          paints, [&](const PaintKey& paint) { return other.contains(paint) && !own.contains(paint); }));
+    };
+    store.records.clear();
+    SolvaneUtil::setConfigDesignCode(store, design);
+    start();
+    int checked = 0;
+    while (frame("tutorial_mc") != 1) {
+      expectOwnDesign("tutorial_mc", help::tutorialPages().at(frame("tutorial_mc") - 2));
+      press("btn_tutorial_next_mc");
+    }
+    openHelp();
+    for (int page = 2; page <= 41; ++page) {
+      ASSERT_EQ(this->page(), page);
+      checked += showsBoardsAlone(help::helpPages().at(page - 2));
+      expectOwnDesign("help_menu_mc", help::helpPages().at(page - 2));
+      if (page == 8 || page == 14) shot("help-board-design-" + std::to_string(design) + "-" + std::to_string(page));
+      press("btn_help_next_mc");
+    }
+    EXPECT_GE(checked, 5) << "pages 7 and 12 to 15 show boards";
   }
 }
 

@@ -152,11 +152,11 @@ TEST_F(Home, QuittingAsksFirst) {
 
 TEST_F(Home, EffectsEndByThemselvesAndBlockNothing) {
   startLoggedIn();
-  for (const int effect : {2, 4, 6, 7, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) {
+  const auto expectToEnd = [this](int effect, const char* control) {
     root().effect_mc.show(effect);
     frames(12);
     if (effect <= 10) shot("effect-" + std::to_string(effect));
-    EXPECT_TRUE(canPress("top_menu_7"));
+    EXPECT_TRUE(canPress(control));
     int lasted = 12;
     for (; frame("effect_mc") == effect && lasted < 99; ++lasted) frames(1);
     EXPECT_LE(lasted, 36) << effect;
@@ -164,10 +164,14 @@ TEST_F(Home, EffectsEndByThemselvesAndBlockNothing) {
     if (effect == 2 || effect == 7 || effect == 17) {
       EXPECT_EQ(lasted + 1, effect == 7 ? 26 : 25);
     }
-  }
+  };
+  for (const int effect : {9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}) expectToEnd(effect, "top_menu_7");
   root().effect_mc.connectError(EffectMc::Failure::Refused);
   frames(12);
   shot("effect-10-refused");
+  // The celebrations give way to the menu of the home screen: they play where no screen is open.
+  root().unDisplayWindow();
+  for (const int effect : {2, 4, 6, 7}) expectToEnd(effect, "icon_help_mc");
 }
 
 /// The seal comes down from above its place at a larger size: over the whole of that way it may cover no control. The
@@ -178,6 +182,7 @@ TEST_F(Home, ACelebrationPaintsOverNoControlAnywhereOnItsWay) {
   press("icon_help_mc");
   ASSERT_TRUE(canPress("help_menu_mc.btn_web_mc"));
   root().effect_mc.doLevelUp();
+  EXPECT_EQ(frame("effect_mc"), EffectMc::Idle) << "the web button lies on its way, if not where it comes to rest";
   for (int frame = 0; frame < 40; ++frame) {
     EXPECT_THAT(controlsUnderEffects(stage()), IsEmpty()) << "at frame " << frame;
     frames(1);

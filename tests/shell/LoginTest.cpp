@@ -257,6 +257,22 @@ TEST_F(Login, TheFormsWordsWinOverEveryNotice) {
   EXPECT_EQ(toast(), "ようこそ" + std::string(kName) + "さん｡");
 }
 
+TEST_F(Login, ANoticeThatAPressOnTheFormCausesIsSaidOverIt) {
+  startLoggedIn(1, {}, account(2, kSessionKey));
+  press("toast_mc");
+  browser.refuses = true;
+  press("form_mc.btn_web_mc");
+  frames(4);
+  EXPECT_TRUE(isOnStage("alert_window_mc.body"));
+  EXPECT_EQ(text("alert_window_mc.alertTxt"), "ページを開けませんでした");
+  EXPECT_FALSE(root().login_mc.toast_mc.msg.visible) << "it has the form's place for a while";
+  shot("account-form-web-page-not-opened");
+  frames(40);
+  EXPECT_FALSE(isOnStage("alert_window_mc.body"));
+  EXPECT_EQ(toast(), "情報を管理します");
+  EXPECT_TRUE(root().login_mc.toast_mc.msg.visible);
+}
+
 TEST_F(Login, AGuestLogsOutAndLeavesNothingBehind) {
   startLoggedIn(9, {}, {{"name", percentEncode("ゲスト12")}, {"pass", "secret"}});
   press("logo_mc");

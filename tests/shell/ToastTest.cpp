@@ -32,7 +32,12 @@ TEST_F(Toast, EveryNoticeFitsBesideTheMascotAndTheIndicator) {
     EXPECT_EQ(field.text(), what);
     EXPECT_FALSE(toast.msg.visible) << "the notice takes the greeting's place";
     EXPECT_GE(field.style().size, 15);
-    EXPECT_LE(stage().device().typesetter.textHeight(what, field.style(), field.box().w), field.box().h);
+    const Typesetter& typesetter = stage().device().typesetter;
+    const double height = typesetter.textHeight(what, field.style(), field.box().w);
+    EXPECT_LE(height, field.box().h);
+    // Two characters fewer make no fewer lines: the last line holds more than a word or two.
+    const std::string shorter = what.substr(0, what.size() - 2 * std::string_view("す").size());
+    EXPECT_EQ(typesetter.textHeight(shorter, field.style(), field.box().w), height);
     for (const Rect box : paintedBoxes(plate)) {
       const Rect band = art::kToastBand;
       EXPECT_TRUE(box.x >= band.x && box.y >= band.y && box.right() <= band.right() && box.bottom() <= band.bottom());

@@ -12,6 +12,9 @@ std::string piecesOnTheEdge() {
   return positionWith({{39, "5111"}, {19, "1111"}, {1, "1201"}, {2, "1311"}, {27, "1701"}});
 }
 
+/// A king on rank 4 of file 1, whose square is as wide as a piece gets.
+std::string kingOnTheEdge() { return positionWith({{39, "1411"}, {40, "5901"}}); }
+
 class InViewTest : public BoardTest {};
 
 int paintOrderOf(const Clip& clip) {
@@ -19,24 +22,26 @@ int paintOrderOf(const Clip& clip) {
   return static_cast<int>(std::ranges::find(siblings, &clip, &std::unique_ptr<Clip>::get) - siblings.begin());
 }
 
-TEST_F(InViewTest, TheRanksAreNamedInsideTheEdgeSquaresBeneathTheirPieces) {
+TEST_F(InViewTest, TheRanksAreNamedInsideTheEdgeSquaresThatNoPieceStandsOn) {
   login();
+  const Clip& board = root().shogiban_mc.shogiban_design_mc;
+  const Rect squares = kSolvingLayout.squares();
   for (const int design : {1, 2}) {
-    SCOPED_TRACE(design);
-    root().configDesignCode = design;
-    open({{"csv", piecesOnTheEdge()}});
-    const Clip& board = root().shogiban_mc.shogiban_design_mc;
-    EXPECT_EQ(edgeRankLabelFaults(board, kSolvingLayout.squares()), "");
-    const std::vector<Rect> labels = rankLabels(board);
-    ASSERT_EQ(labels.size(), 9);
-    int overNames = 0;
-    for (const KomaAllMc& piece : root().kma) {
-      if (!piece.isOnStage() || !overlap(paintedBoxes(piece), labels)) continue;
-      ++overNames;
-      EXPECT_GT(paintOrderOf(piece), paintOrderOf(root().shogiban_mc)) << piece.name() << " stands beneath a name";
+    // One board after the other, so that a name comes back once its piece has gone.
+    for (const auto& [position, pieces] : {std::pair{piecesOnTheEdge(), 4}, {kingOnTheEdge(), 1}}) {
+      SCOPED_TRACE(testing::Message() << "design " << design << ", " << pieces << " on file 1");
+      root().configDesignCode = design;
+      open({{"csv", position}});
+      EXPECT_EQ(edgeRankLabelFaults(board, squares), "");
+      const std::vector<Rect> labels = rankLabels(board);
+      EXPECT_EQ(labels.size(), 9 - pieces) << "a square that holds a piece names no rank";
+      for (const KomaAllMc& piece : root().kma) {
+        if (!piece.isOnStage()) continue;
+        EXPECT_FALSE(overlap(paintedBoxes(piece), labels)) << piece.name() << " stands beside a name";
+        EXPECT_GT(paintOrderOf(piece), paintOrderOf(root().shogiban_mc)) << piece.name() << " stands beneath the board";
+      }
+      shot("board-edge-squares-" + std::to_string(design) + "-" + std::to_string(pieces));
     }
-    EXPECT_EQ(overNames, 4) << "each piece of file 1 stands over the name of its rank";
-    shot("board-edge-squares-" + std::to_string(design));
   }
 }
 

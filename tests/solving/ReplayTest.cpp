@@ -70,13 +70,18 @@ TEST_F(Replay, StepsThroughCapturesAndDrops) {
   EXPECT_TRUE(canPress("btn_play_mc"));
 }
 
-TEST_F(Replay, TheRanksAreNamedInsideTheEdgeSquaresInBothDesigns) {
+TEST_F(Replay, TheRanksAreNamedInsideTheEdgeSquaresThatNoPieceStandsOn) {
   for (const int design : {1, 2}) {
     SCOPED_TRACE(design);
     root().configDesignCode = design;
     open(1);
     const Rect squares = driver().find("play_answer_mc").toStage().map(kReplayLayout.squares());
     EXPECT_EQ(edgeRankLabelFaults(part("shogiban_mc"), squares), "");
+    const std::vector<Rect> labels = rankLabels(part("shogiban_mc"));
+    EXPECT_EQ(labels.size(), 8) << "the lance on 1-1 leaves its rank unnamed";
+    for (const KomaAllForPlayMc& piece : root().play_answer_mc.ks) {
+      EXPECT_FALSE(overlap(paintedBoxes(piece), labels)) << piece.name() << " stands beside a name";
+    }
     shot("replay-ranks-" + std::to_string(design));
     leave();
   }

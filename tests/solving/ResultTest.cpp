@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/Cover.h"
+#include "shell/common/EffectMc.h"
 #include "solving/BoardTest.h"
 #include "solving/board/SolvingLayout.h"
 #include "solving/result/CollectMc.h"
@@ -128,6 +129,24 @@ TEST_F(ResultTest, NoCelebrationOfASolveCoversAControlOrTheHand) {
     ASSERT_TRUE(isOnStage("collect_mc.btn_backlist_mc2"));
     EXPECT_FALSE(overlap(paintedBoxes(root().collect_mc.btn_backlist_mc2), {kSolvingLayout.handRow(false)}));
   }
+}
+
+TEST_F(ResultTest, ACelebrationEndsOnTheFrameThatAControlComesUnderIt) {
+  login(5);
+  solve();
+  frames(kPanelFrames);
+  press("collect_mc.btn_collect_change_mc");
+  ASSERT_FALSE(canPress("collect_mc.btn_send_mc")) << "set aside to see the mate";
+  reply(kReport, result({{"lvup", 1}, {"lv", 6}}));
+  ASSERT_EQ(frame("effect_mc"), SolvaneConst::EFFECT_LEVELUP) << "nothing can be pressed on its way";
+  frames(3);
+  press("collect_mc.btn_collect_change_mc");
+  ASSERT_TRUE(canPress("collect_mc.btn_send_mc"));
+  EXPECT_THAT(controlsUnderEffects(stage()), IsEmpty()) << "on the frame of the press";
+  frames(1);
+  EXPECT_EQ(frame("effect_mc"), EffectMc::Idle);
+  press("collect_mc.btn_collect_change_mc");
+  EXPECT_FALSE(isOnStage("effect_mc.effect" + std::to_string(SolvaneConst::EFFECT_LEVELUP))) << "it does not come back";
 }
 
 TEST_F(ResultTest, AResultMayLackRanks) {

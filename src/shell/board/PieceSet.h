@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "shell/board/EdgeRankNames.h"
 #include "shell/board/HandCounts.h"
 #include "shell/board/PieceClip.h"
 #include "util/Text.h"
@@ -48,6 +51,16 @@ Piece* pieceAt(const Numbered<Piece>& pieces, int file, int rank) {
     if (piece.standsOn(file, rank)) return &piece;
   }
   return nullptr;
+}
+
+/// Whether a piece in view stands on a square: one set aside off the stage keeps its code, but not its square.
+template <class Piece>
+Occupied occupancyOf(const Numbered<Piece>& pieces) {
+  return [&pieces](int file, int rank) {
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+      return piece.standsOn(file, rank) && piece.x < PieceClip::kOffStageX && piece.isShownInParent();
+    });
+  };
 }
 
 }  // namespace solvane

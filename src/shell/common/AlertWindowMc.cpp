@@ -23,7 +23,7 @@ AlertWindowMc::AlertWindowMc(Seat seat)
 }
 
 void AlertWindowMc::tell(std::string_view message) {
-  alertTxt.setText(message);
+  ToastMc::setWords(alertTxt, message, box());
   // It keeps its own time while it waits for its turn, so that it is never said late.
   visible = false;
   told_ = rootOf(*this).login_mc.toast_mc.tell({.show = [this] { visible = true; },

@@ -1,13 +1,10 @@
 #include "shell/common/EffectMc.h"
 
-#include <algorithm>
-
 #include "art/Button.h"
 #include "art/Digits.h"
 #include "art/Panels.h"
 #include "shell/Solvane.h"
 #include "shell/common/NumberUnitMc.h"
-#include "stage/Stage.h"
 
 namespace solvane {
 
@@ -56,23 +53,6 @@ void drawResend(Picture& picture, Rect box, int) {
                art::kBody.centered().middle());
 }
 
-bool shareArea(Rect a, Rect b) {
-  return std::min(a.right(), b.right()) > std::max(a.x, b.x) && std::min(a.bottom(), b.bottom()) > std::max(a.y, b.y);
-}
-
-/// Whether a control that the player could press now, and that paints something, shares some of that area: one
-/// within the clip and not held under a screen that lies over it. A board that maps its taps to squares is seen by
-/// its art and its pieces instead.
-bool holdsAControlIn(Stage& stage, Clip& clip, Rect area) {
-  if (clip.listensToPresses() && clip.picture() && !clip.picture()->bounds().empty()) {
-    const Rect drawn = clip.toStage().map(clip.picture()->bounds());
-    if (shareArea(drawn, area) && std::ranges::count(stage.pathAt(drawn.center()), &clip) > 0) return true;
-  }
-  return std::ranges::any_of(clip.children(), [&](const auto& child) {
-    return child->isShownInParent() && !child->passive && holdsAControlIn(stage, *child, area);
-  });
-}
-
 }  // namespace
 
 EffectMc::EffectMc(Seat seat) : AppClip(seat) {
@@ -81,6 +61,11 @@ EffectMc::EffectMc(Seat seat) : AppClip(seat) {
   addFestivalStart();
   addResend();
   onEnter([this](int frame) { startAnimation(frame); });
+  onEveryFrame([this] {
+    if (const auto running = animations_.find(currentFrame()); running != animations_.end()) {
+      if (running->second.hasGivenWay()) show(Idle);
+    }
+  });
 }
 
 void EffectMc::doFestivalStart(int number) {
@@ -91,12 +76,9 @@ void EffectMc::doFestivalStart(int number) {
 void EffectMc::celebrate(int frame) {
   // A flourish, whose words are shown elsewhere too: the seals over a finished board, the start beneath the hand,
   // which the work's title names as well. Where the player has a panel open that can be pressed anywhere on its way,
-  // it gives way.
-  const art::PassingEffect& seal = animations_.at(frame);
-  if (!liesOverAControl(seal.toStage().map(seal.reach()))) show(frame);
+  // now or later in its play, it gives way.
+  if (animations_.at(frame).mayStart()) show(frame);
 }
-
-bool EffectMc::liesOverAControl(Rect area) { return holdsAControlIn(stage(), stage(), area); }
 
 void EffectMc::startAnimation(int frame) {
   for (auto& [its, animation] : animations_) {
@@ -115,9 +97,9 @@ void EffectMc::startAnimation(int frame) {
   }
 }
 
-art::PassingEffect& EffectMc::addAnimation(int frame, Rect area, Painter painter, Motion motion, int lastFrame) {
+Celebration& EffectMc::addAnimation(int frame, Rect area, Painter painter, Motion motion, int lastFrame) {
   auto& animation =
-      add<art::PassingEffect>({"effect" + std::to_string(frame), area, {frame}}, std::move(painter), motion, lastFrame);
+      add<Celebration>({"effect" + std::to_string(frame), area, {frame}}, std::move(painter), motion, lastFrame);
   animation.onStep([this, lastFrame](int step) {
     if (step == lastFrame) show(Idle);
   });

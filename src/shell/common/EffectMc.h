@@ -4,6 +4,7 @@
 
 #include "art/Effects.h"
 #include "shell/SolvaneConst.h"
+#include "shell/common/Celebration.h"
 #include "shell/common/NoticeMc.h"
 
 namespace solvane {
@@ -58,8 +59,7 @@ class EffectMc : public AppClip {
  private:
   static constexpr int kNoticeFrames = 25;
 
-  art::PassingEffect& addAnimation(int frame, Rect area, Painter painter, art::PassingEffect::Motion motion,
-                                   int lastFrame);
+  Celebration& addAnimation(int frame, Rect area, Painter painter, art::PassingEffect::Motion motion, int lastFrame);
   void addNotices();
   void addCelebrations();
   void addFestivalStart();
@@ -67,9 +67,8 @@ class EffectMc : public AppClip {
   void addNotice(int frame, std::string words, art::Icon icon, int lastFrame = kNoticeFrames);
   void startAnimation(int frame);
   void celebrate(int frame);
-  bool liesOverAControl(Rect area);
 
-  std::map<int, art::PassingEffect&> animations_;
+  std::map<int, Celebration&> animations_;
   std::map<int, NoticeMc&> notices_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "art/Boards.h"
 #include "art/Pieces.h"
+#include "shell/SolvaneUtil.h"
 #include "stage/Picture.h"
 #include "util/Text.h"
 
@@ -28,7 +29,10 @@ struct Piece {
 
   bool inHand() const { return place[0] == '0'; }
   void putInHand() { place = "0" + std::to_string(kind); }
-  int frame() const { return kind + (promoted ? art::kPromotedFrames : 0) + (defender ? art::kDefenderFrames : 0); }
+  int frame(int design) const {
+    const int inFirstDesign = kind + (promoted ? art::kPromotedFrames : 0) + (defender ? art::kDefenderFrames : 0);
+    return SolvaneUtil::getKomaFrameInDesign(inFirstDesign, design);
+  }
 };
 
 std::vector<std::string> wordsOf(std::string_view text) {
@@ -75,15 +79,15 @@ std::vector<Piece> positionOf(const Diagram& diagram) {
 double trayHeight(double pitch) { return std::min(pitch, kTallestTray); }
 
 /// Gives the slot of the piece at `diagram.focus`.
-Rect drawHand(Picture& picture, Rect tray, const std::vector<Piece>& pieces, const Diagram& diagram) {
-  art::drawHandTray(picture, tray, 1);
+Rect drawHand(Picture& picture, Rect tray, const std::vector<Piece>& pieces, const Diagram& diagram, int design) {
+  art::drawHandTray(picture, tray, design);
   Rect slot{tray.right() - tray.h - 4, tray.y, tray.h, tray.h};
   Rect focused;
   bool empty = true;
   for (const Piece& piece : pieces) {
     if (!piece.inHand() || piece.defender) continue;
     if (piece.place == diagram.selected) art::drawSelectedSquare(picture, slot);
-    art::drawPiece(picture, slot, piece.frame());
+    art::drawPiece(picture, slot, piece.frame(design));
     if (piece.place == diagram.focus) focused = slot;
     slot.x -= slot.w;
     empty = false;
@@ -119,7 +123,7 @@ double heightOf(const Diagram& diagram, double pitch) {
   return kLabelRoom + diagram.ranks * pitch + tray + kCaptionGap + captions * kCaptionHeight;
 }
 
-Rect drawDiagram(Picture& picture, Rect column, const Diagram& diagram, double pitch) {
+Rect drawDiagram(Picture& picture, Rect column, const Diagram& diagram, double pitch, int design) {
   const Rect board{column.center().x - widthOf(diagram, pitch) / 2, column.y + kLabelRoom, diagram.files * pitch,
                    diagram.ranks * pitch};
   const auto square = [&](std::string_view place) {
@@ -127,20 +131,20 @@ Rect drawDiagram(Picture& picture, Rect column, const Diagram& diagram, double p
   };
   const std::vector<Piece> pieces = positionOf(diagram);
 
-  art::drawBoardCorner(picture, board, diagram.files, diagram.ranks);
+  art::drawBoardCorner(picture, board, diagram.files, diagram.ranks, design);
   if (!diagram.moves.empty()) art::drawSelectedSquare(picture, square(wordsOf(diagram.moves).back().substr(2)));
   for (const std::string& place : wordsOf(diagram.reach)) art::drawReachableSquare(picture, square(place));
   if (!diagram.selected.empty() && diagram.selected[0] != '0')
     art::drawSelectedSquare(picture, square(diagram.selected));
   for (const Piece& piece : pieces) {
-    if (!piece.inHand()) art::drawPiece(picture, square(piece.place), piece.frame());
+    if (!piece.inHand()) art::drawPiece(picture, square(piece.place), piece.frame(design));
   }
 
   Rect focus;
   double bottom = board.bottom();
   if (diagram.reach.empty()) {
     const Rect tray{board.x, bottom + kTrayGap, board.w, trayHeight(pitch)};
-    focus = drawHand(picture, tray, pieces, diagram);
+    focus = drawHand(picture, tray, pieces, diagram, design);
     bottom = tray.bottom();
   }
   const Rect caption{column.x, bottom + kCaptionGap, column.w - kLabelRoom, kCaptionHeight};

@@ -45,7 +45,8 @@ struct Diagram {
 double widthOf(const Diagram& diagram, double pitch);
 double heightOf(const Diagram& diagram, double pitch);
 
-/// Draws it at the top of `column`, in the middle. Gives the box of its focus, which is empty without one.
-Rect drawDiagram(Picture& picture, Rect column, const Diagram& diagram, double pitch);
+/// Draws it at the top of `column`, in the middle, in board design 1 or 2. Gives the box of its focus, which is empty
+/// without one.
+Rect drawDiagram(Picture& picture, Rect column, const Diagram& diagram, double pitch, int design);
 
 }  // namespace solvane::help

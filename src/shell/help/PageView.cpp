@@ -5,6 +5,8 @@
 
 #include "art/Panels.h"
 #include "art/Pieces.h"
+#include "shell/Solvane.h"
+#include "shell/SolvaneUtil.h"
 #include "shell/help/Page.h"
 
 namespace solvane::help {
@@ -32,8 +34,8 @@ constexpr TextStyle kDetail = art::kNote.in(art::kInk).wrapped().spaced(1.45);
 /// Draws one block at the top of what is left of the page, and gives its height.
 class Compositor {
  public:
-  Compositor(Picture& picture, const Typesetter& typesetter, Rect rest)
-      : rest(rest), picture_(picture), typesetter_(typesetter) {}
+  Compositor(Picture& picture, const Typesetter& typesetter, Rect rest, int design)
+      : rest(rest), picture_(picture), typesetter_(typesetter), design_(design) {}
 
   Rect rest;
   Rect focus;
@@ -100,7 +102,7 @@ class Compositor {
     const int count = static_cast<int>(block.diagrams.size());
     double height = 0;
     for (int i = 0; i < count; ++i) {
-      focus = focus.united(drawDiagram(picture_, rest.column(i, count), block.diagrams[i], block.pitch));
+      focus = focus.united(drawDiagram(picture_, rest.column(i, count), block.diagrams[i], block.pitch, design_));
       height = std::max(height, heightOf(block.diagrams[i], block.pitch));
     }
     return height;
@@ -108,7 +110,7 @@ class Compositor {
 
   double operator()(const BoardAndText& block) {
     const double width = widthOf(block.diagram, kPitchBesideText);
-    drawDiagram(picture_, {rest.x, rest.y, width, rest.h}, block.diagram, kPitchBesideText);
+    drawDiagram(picture_, {rest.x, rest.y, width, rest.h}, block.diagram, kPitchBesideText, design_);
     return writeBeside(block.text, beyond(width + kGutter), heightOf(block.diagram, kPitchBesideText), kProse);
   }
 
@@ -119,7 +121,7 @@ class Compositor {
     for (std::size_t i = 0; i < kPromotable.size(); ++i) {
       const auto& [kind, name] = kPromotable[i];
       const Rect tile = Rect::around({left + kFacePitch * i, rest.y + kFaceSize / 2}, kFaceSize, kFaceSize);
-      art::drawPiece(picture_, tile, kind + art::kPromotedFrames);
+      art::drawPiece(picture_, tile, SolvaneUtil::getKomaFrameInDesign(kind + art::kPromotedFrames, design_));
       picture_.text(name, {tile.x - 4, tile.bottom(), tile.w + 8, kFaceCaption}, art::kNote.centered());
     }
     return kFaceSize + kFaceCaption;
@@ -154,6 +156,7 @@ class Compositor {
 
   Picture& picture_;
   const Typesetter& typesetter_;
+  int design_;
 };
 
 }  // namespace
@@ -161,12 +164,13 @@ class Compositor {
 PageView::PageView(Seat seat, double gap) : AppClip(seat), room_mc(add({"room_mc", box()})), gap_(gap) {}
 
 void PageView::open(const Page& page, int number) {
+  page_ = &page;
   const auto sheet = std::make_shared<Picture>();
   const Rect area = box();
   sheet->text(page.title, {0, 0, area.w, kTitleHeight}, art::kTitle.sized(22));
   sheet->rect({0, kTitleHeight + 1, area.w, 1}, art::kLine);
 
-  Compositor compositor(*sheet, device().typesetter, area.moved(0, kTitleHeight + 2));
+  Compositor compositor(*sheet, device().typesetter, area.moved(0, kTitleHeight + 2), root().configDesignCode);
   for (const Block& block : page.blocks) {
     compositor.rest.y += gap_;
     compositor.rest.y += std::visit(compositor, block);
@@ -175,6 +179,10 @@ void PageView::open(const Page& page, int number) {
   room_mc.moveTo(compositor.room.origin());
   room_mc.show(number);
   setArt([sheet](Picture& picture, Rect, int) { picture.place(*sheet, {}); });
+}
+
+void PageView::followDesign() {
+  if (page_) open(*page_, room_mc.currentFrame());
 }
 
 }  // namespace solvane::help

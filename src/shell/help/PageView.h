@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/common/Screen.h"
+#include "shell/board/BoardDesign.h"
 
 namespace solvane::help {
 
 struct Page;
 
-/// Sets a page in its box.
-class PageView : public AppClip {
+/// Sets a page in its box, with its boards and pieces in the design that is set.
+class PageView : public AppClip, public FollowsDesign {
  public:
   /// `gap` lies between two blocks.
   PageView(Seat seat, double gap);
@@ -16,12 +16,15 @@ class PageView : public AppClip {
   Clip& room_mc;
 
   void open(const Page& page, int number);
+  /// Sets the open page again.
+  void followDesign() override;
   /// The square that the page asks the reader to press, in the parent's coordinates; empty for none.
   Rect focus() const { return focus_; }
 
  private:
   double gap_;
   Rect focus_;
+  const Page* page_ = nullptr;
 };
 
 }  // namespace solvane::help

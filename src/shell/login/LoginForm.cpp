@@ -3,6 +3,7 @@
 #include "shell/Solvane.h"
 #include "shell/login/LoginMc.h"
 #include "shell/login/OrvoUtil.h"
+#include "shell/login/ToastMc.h"
 #include "shell/settings/SettingMenuMc.h"
 
 namespace solvane {
@@ -93,7 +94,10 @@ void LoginForm::onLogout() {
   if (isDisplayLogout()) root().exeLogout();
 }
 
-void LoginForm::onWeb() { root().openServerPage(SolvaneConst::URL_WEB); }
+void LoginForm::onWeb() {
+  const ToastMc::FormPress press(panel_.toast_mc);
+  root().openServerPage(SolvaneConst::URL_WEB);
+}
 
 void LoginForm::onRelogin() { panel_.appliInit(); }
 

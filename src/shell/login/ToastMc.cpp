@@ -4,6 +4,7 @@
 
 #include "art/Panels.h"
 #include "art/Pieces.h"
+#include "stage/Stage.h"
 
 namespace solvane {
 namespace {
@@ -26,6 +27,8 @@ void drawGuestMarker(Picture& picture, Rect box, int frame) {
 
 constexpr double kIconRoom = 30;
 constexpr double kWordsPadding = 8;
+/// Halvings of the width, down to a fraction of a unit.
+constexpr int kWidthSteps = 12;
 
 }  // namespace
 
@@ -52,6 +55,24 @@ void ToastMc::drawNoticePlate(Picture& picture, Rect box, art::Icon icon) {
 
 Rect ToastMc::wordsBox(Rect plate) { return {kIconRoom, 0, plate.w - kIconRoom - kWordsPadding, plate.h}; }
 
+void ToastMc::setWords(TextField& field, std::string_view words, Rect plate) {
+  const Rect box = wordsBox(plate);
+  const Typesetter& typesetter = field.stage().device().typesetter;
+  const std::string text(words);
+  const double height = typesetter.textHeight(text, field.style(), box.w);
+  double tooNarrow = 0, wideEnough = box.w;
+  for (int step = 0; step < kWidthSteps; ++step) {
+    const double width = (tooNarrow + wideEnough) / 2;
+    if (typesetter.textHeight(text, field.style(), width) > height) {
+      tooNarrow = width;
+    } else {
+      wideEnough = width;
+    }
+  }
+  field.resize(wideEnough, box.h);
+  field.setText(words);
+}
+
 int ToastMc::tell(std::string_view words, art::Icon icon, int lastFrame) {
   return tell({.show = [this, words = std::string(words), icon, lastFrame] { showOwn(words, icon, lastFrame); },
                .end = [this] { notice_mc.show(1); }},
@@ -60,7 +81,7 @@ int ToastMc::tell(std::string_view words, art::Icon icon, int lastFrame) {
 
 int ToastMc::tell(Teller teller, bool own) {
   Told notice{++told_, std::move(teller), own};
-  if (formOpen_) {
+  if (formOpen_ && formPresses_ == 0) {
     waiting_ = std::move(notice);
   } else {
     start(std::move(notice));
@@ -94,7 +115,7 @@ void ToastMc::endShowing() {
 
 void ToastMc::showOwn(const std::string& words, art::Icon icon, int lastFrame) {
   icon_ = icon;
-  noticeTxt.setText(words);
+  setWords(noticeTxt, words, notice_mc.box());
   notice_mc.body().redraw();
   notice_mc.playUntil(lastFrame);
 }

@@ -2,6 +2,8 @@
 #include "art/Panels.h"
 #include "shell/Solvane.h"
 #include "shell/board/BoardDesign.h"
+#include "shell/board/PieceSet.h"
+#include "solving/board/KomaAllMc.h"
 #include "solving/board/MovableSignMc.h"
 #include "solving/board/ShogibanMc.h"
 #include "solving/board/SolvingLayout.h"
@@ -29,6 +31,8 @@ ShogibanMc::ShogibanMc(Seat seat)
       answerMgr(root()),
       reportClock_(add({"report_clock", {}})) {
   y = kOriginY;
+  // The pieces are the root's, and lie above the whole board.
+  addEdgeRankNames(shogiban_design_mc, local(kSolvingLayout.squares()), occupancyOf(root().kma));
   addSigns();
 }
 

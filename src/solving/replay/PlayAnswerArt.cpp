@@ -72,6 +72,7 @@ PlayAnswerMc::PlayAnswerMc(Seat seat)
       btn_play_comment_mc(add<BtnPlayCommentMc>({"btn_play_comment_mc", kComment, {Shown}}, *this)),
       window_play_comment_mc(add<WindowPlayCommentMc>({"window_play_comment_mc", fromStage(kStageRect), {Shown}})) {
   y = kOriginY;
+  addEdgeRankNames(shogiban_mc, kReplayLayout.squares(), occupancyOf(ks));
 }
 
 }  // namespace solvane
