@@ -14,6 +14,8 @@
 #include "http/HttpListener.h"
 #include "util/CommandLine.h"
 #include "util/Number.h"
+#include "util/PrivateFiles.h"
+#include "util/UserFolders.h"
 
 namespace {
 
@@ -64,10 +66,15 @@ Arguments parse(const std::vector<std::string_view>& words) {
   return arguments;
 }
 
-fs::path defaultDataDir() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fs::path(data) / "solvane/server";
-  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/solvane/server";
-  throw std::runtime_error("HOME is not set; name a folder with --data-dir");
+fs::path defaultDataDir() { return solvane::userFolder("XDG_DATA_HOME", ".local/share") / "solvane/server"; }
+
+/// What went wrong in the data folder, which the message names already.
+std::string reasonOf(const std::exception& failure, const fs::path& dataDir) {
+  if (const auto* trouble = dynamic_cast<const solvane::PathTrouble*>(&failure)) {
+    return trouble->path == dataDir ? trouble->reason : trouble->what();
+  }
+  const auto* system = dynamic_cast<const fs::filesystem_error*>(&failure);
+  return system ? system->code().message() : failure.what();
 }
 
 Server open(const fs::path& dataDir) {
@@ -75,9 +82,7 @@ Server open(const fs::path& dataDir) {
     // A server that finds it can keep nothing more stops the program as a stop signal does, and says why below.
     return Server(dataDir, {.whenUnusable = [] { kill(getpid(), SIGTERM); }});
   } catch (const std::exception& failure) {
-    const auto* system = dynamic_cast<const fs::filesystem_error*>(&failure);
-    const std::string reason = system ? system->code().message() : failure.what();
-    throw std::runtime_error("cannot use the data folder " + dataDir.string() + ": " + reason);
+    throw std::runtime_error("cannot use the data folder " + dataDir.string() + ": " + reasonOf(failure, dataDir));
   }
 }
 

@@ -56,27 +56,20 @@ std::optional<std::string_view> match(std::string_view pattern, std::string_view
 /// What SQLite keeps beside the database. It gives each the modes of the database when it makes one.
 constexpr std::array<std::string_view, 3> kJournalSuffixes{"-wal", "-shm", "-journal"};
 
-void requireClosed(bool closed, const std::filesystem::path& path) {
-  if (!closed) throw std::runtime_error("cannot close " + path.string() + " to other users");
-}
-
 /// The database holds password hashes and coin histories, so the folder and its files are the owner's alone. Those
 /// that others could only read, as an earlier version left them, are closed. One that others could have written to
 /// stops the server rather than being closed behind them: a planted database could hold any hash or balance.
 std::filesystem::path databaseIn(const std::filesystem::path& dataDir) {
   namespace fs = std::filesystem;
   requireOwnersAlone(dataDir);
-  if (!makePrivateFolder(dataDir)) {
-    fs::create_directories(dataDir);  // which throws with the reason, unless the folder is there
-    requireClosed(false, dataDir);
-  }
+  makePrivateFolder(dataDir);
   const fs::path database = dataDir / Server::kDatabaseFile;
   requireOwnersAlone(database);
-  requireClosed(makePrivateFile(database, IfMissing::Create), database);
+  makePrivateFile(database, IfMissing::Create);
   for (const std::string_view suffix : kJournalSuffixes) {
     const fs::path journal = database.string() + std::string(suffix);
     requireOwnersAlone(journal);
-    requireClosed(makePrivateFile(journal, IfMissing::Leave), journal);
+    makePrivateFile(journal, IfMissing::Leave);
   }
   return database;
 }

@@ -1,42 +1,48 @@
 #include "qt/Host.h"
 
 #include <QCryptographicHash>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 #include "qt/Conversions.h"
 #include "util/PrivateFiles.h"
+#include "util/UserFolders.h"
 
 namespace solvane {
 namespace {
 
-QString folderOf(const Options& options, QStandardPaths::StandardLocation usual) {
-  return options.dataDir.empty() ? QStandardPaths::writableLocation(usual) + "/solvane" : toQt(options.dataDir);
+namespace fs = std::filesystem;
+
+/// Named as the bytes that were given, which need not be UTF-8.
+fs::path folderOf(const Options& options, const char* variable, const char* belowHome) {
+  return options.dataDir.empty() ? userFolder(variable, belowHome) / "solvane" : fs::path(options.dataDir);
 }
 
 /// The text of the optional settings file: empty when there is none, and when it cannot be read, which is reported.
-std::string settingsText(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink()) return "";
-  QFile file(path);
-  if (!info.isDir() && file.open(QFile::ReadOnly)) {
-    const QByteArray text = file.readAll();
-    if (file.error() == QFile::NoError) return text.toStdString();
+std::string settingsText(const fs::path& path) {
+  std::error_code unknown;
+  const fs::file_status status = fs::status(path, unknown);
+  if (!fs::exists(status) && !fs::is_symlink(fs::symlink_status(path, unknown))) return "";
+  std::string why = "it is a folder";
+  if (!fs::is_directory(status)) {
+    std::ifstream file(path, std::ios::binary);
+    if (file.is_open()) return {std::istreambuf_iterator<char>(file), {}};
+    why = std::generic_category().message(errno);
   }
-  const std::string why = info.isDir() ? "it is a folder" : file.errorString().toStdString();
-  std::cerr << "solvane: cannot read " << path.toStdString() << " (" << why << "), so no setting is taken from it\n";
+  std::cerr << "solvane: cannot read " << path.string() << " (" << why << "), so no setting is taken from it\n";
   return "";
 }
 
 /// A fault in the file names it, as the player may not know that there is one.
 Settings readSettings(const Options& options) {
-  const QString file = folderOf(options, QStandardPaths::GenericConfigLocation) + "/settings.conf";
-  const std::string path = file.toStdString();
+  const fs::path file = folderOf(options, "XDG_CONFIG_HOME", ".config") / "settings.conf";
+  const std::string path = file.string();
   Settings settings = Settings::parse(settingsText(file));
   for (const Settings::Fault& fault : settings.faults) {
     std::cerr << "solvane: " << path << ":" << fault.line << ": " << fault.what << ", passed over\n";
@@ -61,20 +67,20 @@ QString storeName(const std::string& server) {
 
 /// The names in it tell which servers the player uses, so it is theirs alone, like the stores. A folder that another
 /// user could have changed stops the app, as the local server stops on its own.
-std::string storeFolder(const QString& dataDir, const std::string& server) {
-  const QString stores = dataDir + "/stores";
-  requireOwnersAlone(stores.toStdString());
-  makePrivateFolder(stores.toStdString());
-  return (stores + "/" + storeName(server)).toStdString();
+fs::path storeFolder(const fs::path& dataDir, const std::string& server) {
+  const fs::path stores = dataDir / "stores";
+  requireOwnersAlone(stores);
+  makePrivateFolder(stores);
+  return stores / storeName(server).toStdString();
 }
 
 }  // namespace
 
 Host::Host(const Options& options)
-    : dataDir_(folderOf(options, QStandardPaths::GenericDataLocation)),
+    : dataDir_(folderOf(options, "XDG_DATA_HOME", ".local/share")),
       settings_(readSettings(options)),
       store_(storeFolder(dataDir_, settings_.DOMAIN)),
-      localServer_(settings_.DOMAIN.empty() ? std::make_unique<LocalServer>(dataDir_ + "/server") : nullptr),
+      localServer_(settings_.DOMAIN.empty() ? std::make_unique<LocalServer>(dataDir_ / "server") : nullptr),
       random_(options.seed.value_or(QRandomGenerator::system()->generate64())) {}
 
 const Settings& Host::settings() {
@@ -83,7 +89,8 @@ const Settings& Host::settings() {
 }
 
 Device Host::device(Clock& clock, Browser& browser, std::function<void()> quit) {
-  return {http_, store_, browser, clock, random_, typesetter_, std::move(quit)};
+  ChildServer& childServer = localServer_ ? static_cast<ChildServer&>(*localServer_) : noChildServer_;
+  return {http_, store_, browser, clock, random_, typesetter_, childServer, std::move(quit)};
 }
 
 }  // namespace solvane

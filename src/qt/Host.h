@@ -12,6 +12,15 @@
 
 namespace solvane {
 
+/// Where the app runs no server of its own.
+class NoChildServer : public ChildServer {
+ public:
+  const std::string& trouble() const override { return none_; }
+
+ private:
+  std::string none_;
+};
+
 /// What the window and the off-screen driver both run the app on: the settings, its server, its store and the network.
 class Host {
  public:
@@ -25,10 +34,11 @@ class Host {
   const QtTypesetter& typesetter() const { return typesetter_; }
 
  private:
-  QString dataDir_;
+  std::filesystem::path dataDir_;
   Settings settings_;
   FileStore store_;
   std::unique_ptr<LocalServer> localServer_;
+  NoChildServer noChildServer_;
   QtHttp http_;
   QtTypesetter typesetter_;
   SeededRandom random_;

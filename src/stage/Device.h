@@ -77,6 +77,15 @@ class Typesetter {
   virtual std::string linkAt(const std::string& html, double width, Point point) const = 0;
 };
 
+/// The server that the app runs for itself, where it runs one.
+class ChildServer {
+ public:
+  virtual ~ChildServer() = default;
+  /// Why no server can be started now, in the server's own words, while the app tries again; empty while one runs,
+  /// and where the app runs none.
+  virtual const std::string& trouble() const = 0;
+};
+
 struct Device {
   Http& http;
   Store& store;
@@ -84,6 +93,7 @@ struct Device {
   Clock& clock;
   Random& random;
   Typesetter& typesetter;
+  ChildServer& childServer;
   std::function<void()> quit;
 };
 

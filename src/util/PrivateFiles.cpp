@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <stdexcept>
+#include <system_error>
 
 namespace solvane {
 namespace {
@@ -15,18 +15,36 @@ namespace fs = std::filesystem;
 constexpr mode_t kFolderMode = S_IRWXU;
 constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
 
+[[noreturn]] void fail(const fs::path& path, int error) {
+  throw PathTrouble(path, std::generic_category().message(error));
+}
+
+/// What stands at a path where another kind was wanted.
+std::string kindOf(mode_t mode) {
+  if (S_ISREG(mode)) return "a file";
+  if (S_ISDIR(mode)) return "a folder";
+  return "neither a file nor a folder";
+}
+
 /// Created with the owner's mode from the start, so that nothing can be opened in it before it is closed to others.
-bool createMissing(const fs::path& folder) {
-  std::error_code error;
-  if (folder.empty() || fs::exists(folder, error)) return !error;
-  if (!createMissing(folder.parent_path())) return false;
-  return ::mkdir(folder.c_str(), kFolderMode) == 0 || errno == EEXIST;
+/// Where a file stands in the way, above the folder or in its place, the trouble names that file.
+void createMissing(const fs::path& folder) {
+  if (folder.empty()) return;
+  struct stat status {};
+  if (::stat(folder.c_str(), &status) == 0) {
+    if (!S_ISDIR(status.st_mode)) throw PathTrouble(folder, "it is " + kindOf(status.st_mode) + ", not a folder");
+    return;
+  }
+  if (errno != ENOENT && errno != ENOTDIR) fail(folder, errno);
+  createMissing(folder.parent_path());
+  if (::mkdir(folder.c_str(), kFolderMode) != 0 && errno != EEXIST) fail(folder, errno);
 }
 
 }  // namespace
 
-bool makePrivateFolder(const fs::path& folder) {
-  return createMissing(folder) && fs::is_directory(folder) && ::chmod(folder.c_str(), kFolderMode) == 0;
+void makePrivateFolder(const fs::path& folder) {
+  createMissing(folder);
+  if (::chmod(folder.c_str(), kFolderMode) != 0) fail(folder, errno);
 }
 
 void requireOwnersAlone(const fs::path& path) {
@@ -39,15 +57,20 @@ void requireOwnersAlone(const fs::path& path) {
   }
 }
 
-bool makePrivateFile(const fs::path& file, IfMissing ifMissing) {
-  if (ifMissing == IfMissing::Create) {
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
-    if (descriptor < 0) return false;
+void makePrivateFile(const fs::path& file, IfMissing ifMissing) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode)) throw PathTrouble(file, "it is " + kindOf(status.st_mode) + ", not a file");
+  } else if (errno != ENOENT) {
+    fail(file, errno);
+  } else if (ifMissing == IfMissing::Leave) {
+    return;
+  } else if (const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode); descriptor >= 0) {
     ::close(descriptor);
-  } else if (std::error_code error; !fs::exists(file, error)) {
-    return !error;
+  } else {
+    fail(file, errno);
   }
-  return ::chmod(file.c_str(), kFileMode) == 0;
+  if (::chmod(file.c_str(), kFileMode) != 0) fail(file, errno);
 }
 
 }  // namespace solvane

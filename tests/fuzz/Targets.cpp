@@ -111,8 +111,11 @@ void fuzzArrows(std::string_view input) {
 /// The bytes of a record's file, and then the value of every record.
 void fuzzStore(std::string_view input) {
   static const server::TestServer folder;
-  std::ofstream(folder.dataDir() / "fuzzed.record") << input;
-  FileStore(folder.dataDir()).read("fuzzed");
+  const std::filesystem::path record = folder.dataDir() / "fuzzed.record";
+  std::ofstream(record) << input;
+  std::ostringstream log;
+  FileStore(folder.dataDir(), log).read("fuzzed");
+  std::filesystem::remove(record.string() + ".damaged");
 
   FuzzedApp app;
   for (const char* word : {"config_designcode", "config_lightbancode", "config_titledisplay", "config_topbackcode",

@@ -39,7 +39,8 @@ void AppTest::start() {
   app_.reset();
   http.out.clear();
   Typesetter& fonts = usesRealFonts || shotFolder() ? offscreen().typesetter() : typesetter;
-  app_ = std::make_unique<App>(Device{http, store, browser, clock, random, fonts, device().quit}, settings);
+  app_ =
+      std::make_unique<App>(Device{http, store, browser, clock, random, fonts, childServer, device().quit}, settings);
   afterInput();
 }
 

@@ -66,6 +66,14 @@ class RoughTypesetter : public Typesetter {
   std::string linkAt(const std::string& html, double width, Point point) const override;
 };
 
+/// Says what a test tells it to.
+class FakeChildServer : public ChildServer {
+ public:
+  const std::string& trouble() const override { return words; }
+
+  std::string words;
+};
+
 struct FakeDevice {
   FakeHttp http;
   MemoryStore store;
@@ -73,10 +81,11 @@ struct FakeDevice {
   SteppedClock clock;
   FixedRandom random;
   RoughTypesetter typesetter;
+  FakeChildServer childServer;
   bool hasQuit = false;
 
   Device device() {
-    return {http, store, browser, clock, random, typesetter, [this] { hasQuit = true; }};
+    return {http, store, browser, clock, random, typesetter, childServer, [this] { hasQuit = true; }};
   }
 };
 

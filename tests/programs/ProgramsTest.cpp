@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -224,6 +225,63 @@ TEST_F(Programs, ASettingsFileThatCannotBeReadIsNamedAndTheAppGoesOn) {
     EXPECT_EQ(carriedOut.out, "ok\n");
     EXPECT_THAT(carriedOut.err,
                 testing::MatchesRegex("solvane: cannot read " + file + " \\(.+\\), so no setting is taken from it\n"));
+  }
+}
+
+TEST_F(Programs, WithoutHomeTheAppAsksForAFolderInTheServersWords) {
+  const Variable home("HOME", std::nullopt);
+  const Variable dataHome("XDG_DATA_HOME", std::nullopt);
+  const Outcome server = run("solvane-server", {});
+  const Outcome app = run("solvane-drive", {"--server", "http://127.0.0.1:9/vlm/"});
+  EXPECT_EQ(server.err, "solvane-server: HOME is not set; name a folder with --data-dir\n");
+  EXPECT_EQ(app.status, 1);
+  EXPECT_EQ(app.err, "solvane-drive: HOME is not set; name a folder with --data-dir\n");
+}
+
+/// A folder on a file system of its own that can only be read, while it lives: one that the superuser can make.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const std::string& path) : path_(path) {
+    fs::create_directories(path);
+    mounted_ = ::mount("tmpfs", path.c_str(), "tmpfs", 0, "mode=0700,size=1m") == 0;
+    fs::create_directories(path + "/server");
+    fs::create_directories(path + "/stores");
+    mounted_ = mounted_ && ::mount("tmpfs", path.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "mode=0700") == 0;
+  }
+  ~ReadOnlyFolder() { ::umount2(path_.c_str(), MNT_DETACH); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string path_;
+  bool mounted_ = false;
+};
+
+TEST_F(Programs, OnAReadOnlyFileSystemBothSaySo) {
+  const ReadOnlyFolder data(path("readonly"));
+  if (!data.mounted()) GTEST_SKIP() << "no file system can be mounted here";
+
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::string why;
+  } cases[] = {
+      {"solvane-server",
+       {"--data-dir", path("readonly/server")},
+       "solvane-server: cannot use the data folder " + path("readonly/server") + ": Read-only file system\n"},
+      {"solvane-server",
+       {"--data-dir", path("readonly/new")},
+       "solvane-server: cannot use the data folder " + path("readonly/new") + ": Read-only file system\n"},
+      {"solvane-drive", driveArguments(path("readonly")),
+       "solvane-drive: " + path("readonly/stores") + ": Read-only file system\n"},
+  };
+  for (const auto& [program, arguments, why] : cases) {
+    SCOPED_TRACE(testing::PrintToString(arguments));
+    const Outcome refusal = run(program, arguments);
+    EXPECT_EQ(refusal.status, 1);
+    EXPECT_EQ(refusal.err, why);
   }
 }
 

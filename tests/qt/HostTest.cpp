@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "qt/Offscreen.h"
 
@@ -37,6 +40,71 @@ std::string refusalToStart(const Options& options) {
   } catch (const std::runtime_error& failure) {
     return failure.what();
   }
+}
+
+TEST(Host, SaysWhatStandsWhereAFolderShouldBe) {
+  const Offscreen toolkit;
+  const QTemporaryDir data;
+  const Options options{.server = "https://app.test/vlm/", .dataDir = data.path().toStdString()};
+  ASSERT_EQ(refusalToStart(options), "");
+  const fs::path stores = options.dataDir + "/stores";
+  const fs::path store = fs::directory_iterator(stores)->path();
+
+  for (const fs::path& path : {store, stores}) {
+    fs::remove_all(path);
+    std::ofstream(path) << "x";
+    EXPECT_EQ(refusalToStart(options), path.string() + ": it is a file, not a folder");
+    fs::remove(path);
+  }
+  EXPECT_EQ(refusalToStart(options), "");
+}
+
+/// Sets an environment variable, or takes it away, while it lives.
+class Variable {
+ public:
+  Variable(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~Variable() { before_ ? ::setenv(name_, before_->c_str(), 1) : ::unsetenv(name_); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> before_;
+};
+
+TEST(Host, WithoutHomeItAsksForAFolderRatherThanUseTheRootOfTheFilesystem) {
+  const Offscreen toolkit;
+  const QTemporaryDir data;
+  const Variable home("HOME", nullptr);
+  const Options options{.server = "https://app.test/vlm/"};
+  {
+    const Variable dataHome("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(refusalToStart(options), "HOME is not set; name a folder with --data-dir");
+  }
+  const Variable dataHome("XDG_DATA_HOME", data.path().toUtf8().constData());
+  const Variable configHome("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(refusalToStart(options), "HOME is not set; name a folder with --data-dir") << "for the settings";
+  const Variable configHomeSet("XDG_CONFIG_HOME", data.path().toUtf8().constData());
+  EXPECT_EQ(refusalToStart(options), "");
+  EXPECT_TRUE(fs::is_directory(data.path().toStdString() + "/solvane/stores"));
+}
+
+TEST(Host, TakesItsFolderAsTheBytesThatItWasGiven) {
+  const Offscreen toolkit;
+  const QTemporaryDir temporary;
+  const fs::path data = temporary.path().toStdString() + "/app\xff\xfe";
+  fs::create_directories(data);
+  std::ofstream(data / "settings.conf") << "server = https://app.test/vlm/\n";
+  {
+    Host host({.dataDir = data.string()});
+    EXPECT_EQ(host.settings().DOMAIN, "https://app.test/vlm/");
+  }
+  EXPECT_TRUE(fs::is_directory(data / "stores"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(temporary.path().toStdString()), {}), 1) << "no other folder";
+  fs::remove_all(data);  // which the toolkit cannot name
 }
 
 TEST(Host, StopsOnAStoreThatOthersCouldHaveChanged) {

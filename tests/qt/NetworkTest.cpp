@@ -276,7 +276,7 @@ TEST_F(Network, PlainHttpStaysOnThisMachine) {
 
 TEST_F(Network, ALocalServerThatDiesComesBackAtItsAddress) {
   const QTemporaryDir folder;
-  LocalServer server(folder.path());
+  LocalServer server(folder.path().toStdString());
   const std::string base = server.baseAddress();
   ASSERT_TRUE(fetch({base + "webs/index"}));
 

@@ -6,6 +6,7 @@
 #include "harness/Cover.h"
 #include "shell/Solvane.h"
 #include "shell/common/EffectMc.h"
+#include "shell/home/MarqueeMc.h"
 #include "util/Text.h"
 
 namespace solvane {
@@ -115,6 +116,26 @@ TEST_F(Home, TheNewsLineRunsAndStartsAgain) {
   EXPECT_EQ(driver().find("marquee_mc").x, -58);
   frames(1);
   EXPECT_EQ(driver().find("marquee_mc").x, 12);
+}
+
+TEST_F(Home, WhileItsOwnServerCannotStartTheNewsLineSaysWhyInTheServersWords) {
+  startLoggedIn(1, {{"last", "abcd"}});
+  const std::string why = "cannot listen on port 40123: Address already in use";
+  const std::string said = std::string(MarqueeMc::kServerTrouble) + why;
+  childServer.words = why;
+  frames(1);
+  shot("server-trouble");
+  EXPECT_TRUE(paints(said));
+  EXPECT_FALSE(paints("abcd"));
+  EXPECT_EQ(driver().find("marquee_mc").x, 12 - 5) << "from its start";
+
+  press("top_menu_6");
+  reply("works/getAllWorkList/1", {{"maxpage", 1}});
+  EXPECT_TRUE(paints(said)) << "on the list as well";
+  childServer.words.clear();
+  frames(1);
+  EXPECT_FALSE(paints(said));
+  EXPECT_TRUE(paints("abcd"));
 }
 
 TEST_F(Home, QuittingAsksFirst) {
