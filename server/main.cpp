@@ -92,8 +92,9 @@ void serveUntilStopped(const Arguments& arguments) {
 
   int received = 0;
   sigwait(&stopSignals, &received);
-  // The listener then finishes the requests under way, which a search would otherwise hold for seconds.
-  server.stopSearches();
+  // The listener then finishes the requests under way, which a search or the logins queued for their hashes would
+  // otherwise hold for seconds.
+  server.stopSlowWork();
 }
 
 }  // namespace

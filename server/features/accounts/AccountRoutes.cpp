@@ -219,9 +219,9 @@ Feature accountFeature() {
           {kTables, addHouseAuthor, kLoginFailuresTable, kNameKeyColumns, addNameKeys, kSessionSerials},
           {
               {"logins/loginJudge/", loginJudge, Access::Anyone},
-              {"logins/login/", login, Access::Anyone},
-              {"logins/regist/", regist, Access::Anyone},
-              {"logins/update/", update},
+              {"logins/login/", login, Access::Anyone, Hashing::Passwords},
+              {"logins/regist/", regist, Access::Anyone, Hashing::Passwords},
+              {"logins/update/", update, Access::LoggedIn, Hashing::Passwords},
           }};
 }
 
