@@ -43,11 +43,11 @@ class SlowWork {
   auto search(Id account, Work&& work) {
     const SearchSlots::Slot slot = required(searchSlots_.take(account), Refusal::Busy);
     try {
-      return required(searches_.run([&] {
+      auto searched = searches_.run([&] {
         if (options_.onSearch) options_.onSearch();
         return work(stopping_.get_token());
-      }),
-                      Refusal::Busy);
+      });
+      return required(std::move(searched), Refusal::Busy);
     } catch (const SearchStopped&) {
       throw Refusal::Busy;
     }
@@ -61,12 +61,11 @@ class SlowWork {
   /// A password hash or its check, once a thread is free for it. Refused when the server stopped before it started.
   template <std::invocable Work>
   auto hash(const HashPlace& place, Work&& work) {
-    return required(hashes_.run(place,
-                                [&] {
-                                  if (options_.onHash) options_.onHash();
-                                  return work();
-                                }),
-                    Refusal::Busy);
+    auto hashed = hashes_.run(place, [&] {
+      if (options_.onHash) options_.onHash();
+      return work();
+    });
+    return required(std::move(hashed), Refusal::Busy);
   }
 
   /// Stops every search under way at its next step, and refuses every later one and every hash that has not started,
