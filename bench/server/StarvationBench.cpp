@@ -55,6 +55,7 @@ constexpr auto kTrickle = 2s;
 /// How long a player waits for a reply, and how many times before giving up on the server.
 constexpr auto kPatience = 20s;
 constexpr int kMostUnanswered = 3;
+constexpr auto kPauseAfterFailure = 100ms;
 /// The works that the server ships with.
 constexpr int kWorks = 319;
 constexpr std::string_view kEndless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
@@ -371,7 +372,9 @@ class PasswordLogins {
             try {
               ++(someone.post("logins/login/", kAccount).get("lc") == "2" ? loggedIn_ : refused_);
             } catch (const std::runtime_error&) {
+              // As once the server has stopped: a client that tried again at once would only take the cores from it.
               ++unanswered_;
+              std::this_thread::sleep_for(kPauseAfterFailure);
             }
           }
         }) {}
