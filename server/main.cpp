@@ -101,8 +101,9 @@ void serveUntilStopped(const Arguments& arguments) {
 
   int received = 0;
   sigwait(&stopSignals, &received);
-  // The listener then finishes the requests under way, which a search would otherwise hold for seconds.
-  server.stopSearches();
+  // The listener then finishes the requests under way, which a search or the logins queued for their hashes would
+  // otherwise hold for seconds.
+  server.stopSlowWork();
   if (const std::optional<std::string> reason = server.unusable()) throw std::runtime_error(*reason);
 }
 

@@ -2,8 +2,10 @@
 // no search can decide, connections that trickle in a byte every two seconds, connections that send nothing and are
 // opened again as soon as they close, as a web page's hints to connect in advance open them, and clients that log in
 // by password one login after another. The targets: 99 of 100 ordinary list and detail requests are answered within
-// 100 ms, beside idle connections within 10 ms, a request that arrives in two writes is answered however many idle
-// connections are reopened beside it, and the server stays under 512 MB, and under 256 MB once idle again.
+// 100 ms, beside idle connections within 10 ms, and beside password logins within 20 ms, or four times as long as
+// alone if that is more; a request that arrives in two writes is answered however many idle connections are reopened
+// beside it; a stop ends within a second however many logins wait; and the server stays within its memory budget,
+// and under 256 MB once idle again.
 //
 // It runs the solvane-server beside it, or the program that SOLVANE_SERVER names.
 
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -52,6 +55,7 @@ constexpr auto kTrickle = 2s;
 /// How long a player waits for a reply, and how many times before giving up on the server.
 constexpr auto kPatience = 20s;
 constexpr int kMostUnanswered = 3;
+constexpr auto kPauseAfterFailure = 100ms;
 /// The works that the server ships with.
 constexpr int kWorks = 319;
 constexpr std::string_view kEndless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
@@ -62,9 +66,17 @@ class ServerProcess {
   ServerProcess() : dataDir_(makeDataDir()), program_(dataDir_) {}
 
   ~ServerProcess() {
-    program_.stopBy(SIGTERM, kPatience);
+    if (!stopped_) program_.stopBy(SIGTERM, kPatience);
     std::error_code ignored;
     fs::remove_all(dataDir_, ignored);
+  }
+
+  /// Stops it as the app does, and returns how long it took to end; nothing when it had not ended in time.
+  std::optional<Clock::duration> stop() {
+    stopped_ = true;
+    const auto start = Clock::now();
+    if (!program_.stopBy(SIGTERM, kPatience)) return std::nullopt;
+    return Clock::now() - start;
   }
 
   int port() const { return program_.port(); }
@@ -94,6 +106,7 @@ class ServerProcess {
 
   fs::path dataDir_;
   ServerProgram program_;
+  bool stopped_ = false;
 };
 
 /// A player who talks to the server as the app does.
@@ -359,7 +372,9 @@ class PasswordLogins {
             try {
               ++(someone.post("logins/login/", kAccount).get("lc") == "2" ? loggedIn_ : refused_);
             } catch (const std::runtime_error&) {
+              // As once the server has stopped: a client that tried again at once would only take the cores from it.
               ++unanswered_;
+              std::this_thread::sleep_for(kPauseAfterFailure);
             }
           }
         }) {}
@@ -397,6 +412,23 @@ void besidePasswordLogins(benchmark::State& state) {
   }
 }
 
+/// How long a stop takes beside clients that log in by password, one login after another, with as many logins waiting
+/// for a hash as may.
+void stopBesidePasswordLogins(benchmark::State& state) {
+  for ([[maybe_unused]] auto iteration : state) {
+    ServerProcess server;
+    guestOf(server).post("logins/regist/", PasswordLogins::kAccount);
+    const PasswordLogins logins(server, static_cast<int>(state.range(0)));
+    std::this_thread::sleep_for(1s);
+    const auto taken = server.stop();
+    if (!taken) return state.SkipWithError("the server did not end");
+    const double milliseconds = std::chrono::duration<double, std::milli>(*taken).count();
+    state.SetIterationTime(milliseconds / 1000);
+    state.counters["stop_ms"] = milliseconds;
+    logins.count(state);
+  }
+}
+
 /// A minute of undecidable checks beside slow connections, and what memory the server keeps once they are over.
 void memoryOverAMinute(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) {
@@ -419,7 +451,8 @@ BENCHMARK(besideUndecidableChecks)->Apply(once);
 BENCHMARK(besideSlowConnections)->Apply(once);
 BENCHMARK(besideIdleConnections)->Apply(once);
 BENCHMARK(requestsInTwoWrites)->Arg(130)->Arg(256)->Arg(1000)->Apply(once);
-BENCHMARK(besidePasswordLogins)->Arg(64)->Arg(128)->Apply(once);
+BENCHMARK(besidePasswordLogins)->Arg(0)->Arg(64)->Arg(128)->Arg(256)->Apply(once);
+BENCHMARK(stopBesidePasswordLogins)->Arg(200)->Apply(once);
 BENCHMARK(memoryOverAMinute)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

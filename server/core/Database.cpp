@@ -11,9 +11,6 @@
 namespace solvane::server {
 namespace {
 
-/// How long to wait for a second server that was started on the same folder.
-constexpr int kBusyMilliseconds = 5000;
-
 void returnText(sqlite3_context* context, const std::string& text) {
   sqlite3_result_text64(context, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
@@ -36,8 +33,8 @@ struct ResetOnExit {
 }  // namespace
 
 struct Database::Connection {
-  explicit Connection(const std::filesystem::path& file)
-      : sqlite(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyMilliseconds) {}
+  Connection(const std::filesystem::path& file, std::chrono::milliseconds busyWait)
+      : sqlite(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, static_cast<int>(busyWait.count())) {}
 
   SQLite::Statement& prepared(std::string_view sql) {
     auto found = statements.find(sql);
@@ -50,7 +47,8 @@ struct Database::Connection {
   int changesAtBegin = 0;
 };
 
-Database::Database(const std::filesystem::path& file) : connection_(std::make_unique<Connection>(file)) {
+Database::Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait)
+    : connection_(std::make_unique<Connection>(file, busyWait)) {
   script(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
       "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32768");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -25,7 +26,11 @@ using Id = std::int64_t;
 /// Statements can call `encoded(text)`, the inner percent-encoding of reply texts, and `date_text(time)`.
 class Database {
  public:
-  explicit Database(const std::filesystem::path& file);
+  /// How long a statement waits for another program that holds the database, such as a second server that was
+  /// started on the same folder, before it fails.
+  static constexpr std::chrono::milliseconds kBusyWait{5000};
+
+  explicit Database(const std::filesystem::path& file, std::chrono::milliseconds busyWait = kBusyWait);
   ~Database();
 
   /// Runs several statements that take no parameters.

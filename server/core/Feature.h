@@ -17,11 +17,16 @@ using PageHandler = std::string (*)(Request&);
 
 enum class Access { LoggedIn, Anyone };
 
+/// Whether a route may hash a password. One that does takes its place among the hashes before it touches the
+/// database, and is refused at once when there is none.
+enum class Hashing { None, Passwords };
+
 struct Route {
   /// Below the base path. A "*" at the end stands for any text.
   std::string_view path;
   std::variant<Handler, PageHandler> handler;
   Access access = Access::LoggedIn;
+  Hashing hashing = Hashing::None;
 };
 
 /// What a step that fills in starter data works with.

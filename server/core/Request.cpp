@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "features/accounts/Credentials.h"
 #include "util/Text.h"
 
 namespace solvane::server {
@@ -34,6 +35,11 @@ std::string Request::text(std::string_view key, std::size_t maxCharacters) const
 std::string Request::typedText(std::string_view key, std::size_t maxCharacters) const {
   require(form.has(key));
   return limited(form.get(key), maxCharacters);
+}
+
+void Request::takeTurnBack() {
+  transaction.resume();
+  if (sessionKey) require(sessionOwner(db, *sessionKey) == userId, Refusal::UnknownSession);
 }
 
 }  // namespace solvane::server

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -26,10 +29,14 @@ struct Request {
   std::string pathTail;
   /// The owner of the session key; 0 on a route that needs none.
   Id userId = 0;
+  /// The key that made `userId` the sender, which must still be the sender's whenever the turn comes back.
+  std::optional<std::string> sessionKey;
   /// How many positions it may search.
   std::uint64_t searchNodes = 0;
   /// The server's, where searches and password hashes run.
   SlowWork* slowWork = nullptr;
+  /// Taken before the transaction began, on a route that hashes passwords.
+  const SlowWork::HashPlace* hashPlace = nullptr;
 
   int number(std::string_view key, int low, int high) const;
   /// An id or a page: a whole number from 1 up.
@@ -52,30 +59,32 @@ struct Request {
   }
 
   /// Hashes a password, or checks one against its hash, in the same way. The request waits for its turn among the
-  /// hashes, but never for a search, and is refused at once when too many wait already.
+  /// hashes, in the place that its route took, but never for a search.
   auto hash(auto&& work) {
-    return aside([&] { return slowWork->hash(work); });
+    if (!hashPlace) throw std::logic_error("a route that hashes passwords takes its place before it begins");
+    return aside([&] { return slowWork->hash(*hashPlace, work); });
   }
 
  private:
-  /// Gives the turn away for as long as it lives, and takes it back however the work ends, so that whatever runs
-  /// afterwards, a handler that caught the work's failure too, runs in a transaction.
-  class Aside {
-   public:
-    explicit Aside(Transaction& transaction) : transaction_(transaction) { transaction_.suspend(); }
-    Aside(const Aside&) = delete;
-    Aside& operator=(const Aside&) = delete;
-    ~Aside() { transaction_.resume(); }
-
-   private:
-    Transaction& transaction_;
-  };
-
-  /// Runs the work with the turn at the database given to other requests.
+  /// Runs the work with the turn at the database given to other requests, and takes the turn back however the work
+  /// ends, so that whatever runs afterwards, a handler that caught the work's failure too, runs in a transaction.
+  /// When the turn cannot be taken back, or the sender's session ended meanwhile, the request fails with that in
+  /// place of the work's result or failure.
   auto aside(auto&& work) {
-    const Aside aside(transaction);
-    return work();
+    transaction.suspend();
+    std::optional<decltype(work())> result;
+    std::exception_ptr failure;
+    try {
+      result.emplace(work());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    takeTurnBack();
+    if (failure) std::rethrow_exception(failure);
+    return std::move(*result);
   }
+
+  void takeTurnBack();
 };
 
 }  // namespace solvane::server

@@ -110,29 +110,49 @@ constexpr Time kLoginFailureWindow = 15 * 60;
 /// lost. A login beyond them ends the oldest.
 constexpr std::size_t kSessionsPerAccount = 8;
 
-// Searches, each of which takes a core and up to some 100 MB while it runs
+// Memory, which the server keeps within one budget, shared out below
+
+constexpr std::size_t kMegabyte = 1024 * 1024;
+constexpr std::size_t kMemoryBudget = 512 * kMegabyte;
+/// What the server holds before its first search or hash: the program, the starter works and the database's page
+/// cache. The threads of the searches and the hashes keep the memory of their last piece of work for their next, within
+/// the shares below.
+constexpr std::size_t kMemoryAtRest = 64 * kMegabyte;
+
+// Searches, each of which takes a core and its memory while it runs
 
 /// Enough for the app, whose extra-solution run asks for one row after another, beside which a paid check may run.
 constexpr int kSearchesPerAccount = 2;
-/// Leaves most of the HTTP workers and the cores to other requests, and keeps the server under 512 MB.
+/// Leaves most of the HTTP workers and the cores to other requests.
 constexpr int kSearchesAtOnce = 3;
+/// What one search holds at its largest, as when it spends its whole budget of positions: three such at once, one
+/// after another for a minute, took the server from 13 MB to 277 MB at most.
+constexpr std::size_t kSearchMemory = 96 * kMegabyte;
+constexpr std::size_t kSearchesMemory = kSearchesAtOnce * kSearchMemory;
 
 // Password hashes, each of which takes a core and its memory while it runs
 
 /// Argon2id's cost: the memory and the passes over it.
-constexpr std::size_t kHashMemory = 19 * 1024 * 1024;
+constexpr std::size_t kHashMemory = 19 * kMegabyte;
 constexpr unsigned long long kHashPasses = 2;
-/// What the hashes under way may hold together, beside the searches and within the server's 512 MB.
-constexpr std::size_t kHashesMemory = 128 * 1024 * 1024;
+/// What the hashes under way may hold together.
+constexpr std::size_t kHashesMemory = 96 * kMegabyte;
 /// One on each core, as far as their memory goes.
 constexpr int hashesAtOnce(unsigned cores) {
   return static_cast<int>(std::clamp<std::size_t>(cores, 1, kHashesMemory / kHashMemory));
 }
+
 /// For each of the hashes' threads, how many logins, registrations and changes of name may wait for one at once; one
-/// more is refused at once. A request that waits holds none of the HTTP workers, so many may: each waits at most some
-/// 24 hashes' time, which serves the others better than a refusal that its client may send again at once, taking the
-/// database's turn from them each time.
-constexpr int kHashesWaitingPerThread = 24;
+/// more is refused at once, before it reads anything. A request that waits holds none of the HTTP workers, so many
+/// may: each waits at most some 30 hashes' time, which serves the others better than a refusal that its client may
+/// send again at once, however little each refusal costs.
+constexpr int kHashesWaitingPerThread = 30;
+
+// Connections, each of which holds at most its request's head and body while they arrive
+
+constexpr std::size_t kConnectionsMemory = 64 * kMegabyte;
+
+static_assert(kMemoryAtRest + kSearchesMemory + kHashesMemory + kConnectionsMemory == kMemoryBudget);
 
 // Limits; texts count characters
 

@@ -90,7 +90,10 @@ struct Unusable : std::runtime_error {
 
 struct Server::State {
   State(const std::filesystem::path& dataDir, Options given)
-      : options(std::move(given)), databasePath(databaseIn(dataDir)), db(databasePath), file(databasePath) {}
+      : options(std::move(given)),
+        databasePath(databaseIn(dataDir)),
+        db(databasePath, options.busyWait),
+        file(databasePath) {}
 
   Response serve(const Route& route, std::string_view pathTail, std::string_view query, std::string_view body) {
     const bool isPage = std::holds_alternative<PageHandler>(route.handler);
@@ -108,13 +111,17 @@ struct Server::State {
   }
 
   Response transact(const Route& route, std::string_view pathTail, FormVars form) {
+    std::optional<SlowWork::HashPlace> hashPlace;
+    if (route.hashing == Hashing::Passwords) hashPlace.emplace(required(slowWork.hashPlace(), Refusal::Busy));
     Transaction transaction(db, turn);
     Request request{
         db, transaction, options.clock(), {serverStart, options.steadyClock()}, std::move(form), std::string(pathTail)};
     request.searchNodes = options.searchNodes;
     request.slowWork = &slowWork;
+    request.hashPlace = hashPlace ? &*hashPlace : nullptr;
     if (route.access == Access::LoggedIn) {
-      request.userId = required(sessionOwner(db, request.form.get("session_key")), Refusal::UnknownSession);
+      request.sessionKey = request.form.get("session_key");
+      request.userId = required(sessionOwner(db, *request.sessionKey), Refusal::UnknownSession);
     }
     const auto* page = std::get_if<PageHandler>(&route.handler);
     Response response =
@@ -186,7 +193,7 @@ std::optional<Server::Response> Server::refuseMethod(std::string_view method, co
   return refusal;
 }
 
-void Server::stopSearches() { state_->slowWork.stopSearches(); }
+void Server::stopSlowWork() { state_->slowWork.stop(); }
 
 int Server::mostWaiting() const { return state_->slowWork.mostWaiting(); }
 

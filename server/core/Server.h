@@ -36,6 +36,8 @@ class Server {
     SlowWork::Options slowWork;
     /// Called once, from the request that finds the server `unusable`, so that the program stops.
     std::function<void()> whenUnusable;
+    /// How long a request waits for another program that holds the database before it fails.
+    std::chrono::milliseconds busyWait = Database::kBusyWait;
   };
 
   struct Response {
@@ -57,9 +59,10 @@ class Server {
   Response refuseLongBody(std::string_view method, std::string_view target) const;
   /// Whether the target is a page for a browser or a web view, rather than a call of the app.
   bool servesPage(std::string_view target) const;
-  /// Cuts short every search under way, and every later one, so that the requests under way end soon when the server
-  /// is to stop. Their requests are refused, and change nothing. Any thread may call it.
-  void stopSearches();
+  /// Cuts short every search under way, and every later one, and refuses every password hash that has not started,
+  /// so that the requests under way end soon when the server is to stop: only the hashes under way finish. The
+  /// requests refused change nothing. Any thread may call it.
+  void stopSlowWork();
   /// The most requests that can be waiting at once for a search or a password hash, each on the thread that serves
   /// it. Any thread may call it.
   int mostWaiting() const;

@@ -21,7 +21,7 @@ class SlowWork {
   struct Options {
     SearchSlots::Limits searches{rules::kSearchesPerAccount, rules::kSearchesAtOnce};
     int hashesAtOnce = rules::hashesAtOnce(std::thread::hardware_concurrency());
-    /// How many hashes may wait for a thread at once; a request beyond them is refused at once.
+    /// How many requests beyond the hashes at once may hold a place among them; one more is refused at once.
     int hashesWaiting = rules::kHashesWaitingPerThread * hashesAtOnce;
     /// Called on a search's or a hash's thread as it starts, so that a test can hold them under way.
     std::function<void()> onSearch;
@@ -43,26 +43,37 @@ class SlowWork {
   auto search(Id account, Work&& work) {
     const SearchSlots::Slot slot = required(searchSlots_.take(account), Refusal::Busy);
     try {
-      return searches_.run([&] {
+      auto searched = searches_.run([&] {
         if (options_.onSearch) options_.onSearch();
         return work(stopping_.get_token());
       });
+      return required(std::move(searched), Refusal::Busy);
     } catch (const SearchStopped&) {
       throw Refusal::Busy;
     }
   }
 
-  /// Stops every search under way at its next step, and every later one at its first. Any thread may call it.
-  void stopSearches() { stopping_.request_stop(); }
+  /// A request's place among those who hash, which it takes before it reads anything, so that a request that would
+  /// be refused for want of room costs nothing. Nothing when as many hold one as may wait, or after a stop.
+  using HashPlace = WorkPool::Place;
+  std::optional<HashPlace> hashPlace() { return hashes_.reserve(); }
 
-  /// A password hash or its check, once a thread is free for it. Refused at once when as many wait already as may.
+  /// A password hash or its check, once a thread is free for it. Refused when the server stopped before it started.
   template <std::invocable Work>
-  auto hash(Work&& work) {
-    auto hashed = hashes_.runUnlessFull([&] {
+  auto hash(const HashPlace& place, Work&& work) {
+    auto hashed = hashes_.run(place, [&] {
       if (options_.onHash) options_.onHash();
       return work();
     });
     return required(std::move(hashed), Refusal::Busy);
+  }
+
+  /// Stops every search under way at its next step, and refuses every later one and every hash that has not started,
+  /// so that the requests under way end soon; the hashes under way finish. Any thread may call it.
+  void stop() {
+    stopping_.request_stop();
+    searches_.stop();
+    hashes_.stop();
   }
 
  private:

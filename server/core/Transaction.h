@@ -12,11 +12,12 @@ class Transaction {
   Transaction(Database& db, std::mutex& turn);
   ~Transaction();
 
-  Database& db() const { return db_; }
   void commit() { db_.commit(); }
 
   /// Gives the turn away until `resume`. Only a transaction that has written nothing can, or it would be two.
   void suspend();
+  /// Takes the turn back. Throws, as `begin` does, when another program holds the database past the busy wait; the
+  /// turn is then held with no transaction open, and ends with this one.
   void resume();
 
  private:

@@ -15,11 +15,17 @@ WorkPool::~WorkPool() {
   threads_.clear();
 }
 
-bool WorkPool::admit(std::optional<std::size_t> most) {
+std::optional<WorkPool::Place> WorkPool::reserve() {
   const std::scoped_lock lock(mutex_);
-  if (most && admitted_ >= *most) return false;
+  if (stopped_ || admitted_ >= threads_.size() + waiting_) return std::nullopt;
   ++admitted_;
-  return true;
+  return Place(*this);
+}
+
+WorkPool::Place WorkPool::admit() {
+  const std::scoped_lock lock(mutex_);
+  ++admitted_;
+  return Place(*this);
 }
 
 void WorkPool::leave() {
@@ -27,9 +33,23 @@ void WorkPool::leave() {
   --admitted_;
 }
 
-void WorkPool::hand(std::function<void()> task) {
+void WorkPool::stop() {
+  std::deque<Task> refused;
   {
     const std::scoped_lock lock(mutex_);
+    stopped_ = true;
+    refused.swap(tasks_);
+  }
+  for (Task& task : refused) task(false);
+}
+
+void WorkPool::hand(Task task) {
+  {
+    std::unique_lock lock(mutex_);
+    if (stopped_) {
+      lock.unlock();
+      return task(false);
+    }
     tasks_.push_back(std::move(task));
   }
   changed_.notify_all();
@@ -40,10 +60,10 @@ void WorkPool::serve() {
   while (true) {
     changed_.wait(lock, [this] { return closing_ || !tasks_.empty(); });
     if (tasks_.empty()) return;
-    std::function<void()> task = std::move(tasks_.front());
+    Task task = std::move(tasks_.front());
     tasks_.pop_front();
     lock.unlock();
-    task();
+    task(true);
     task = nullptr;
     lock.lock();
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/Rules.h"
 #include "http/Connection.h"
 
 namespace solvane::server {
@@ -13,8 +14,6 @@ namespace {
 /// The standard streams, the database with its journals, the loop's own polling and timers, the acceptor, and room
 /// for a connection that is being refused.
 constexpr rlim_t kReservedDescriptors = 64;
-/// Of the 512 MB that the server keeps within, beside the searches and the password hashes.
-constexpr std::size_t kConnectionMemory = std::size_t{128} << 20;
 
 }  // namespace
 
@@ -26,7 +25,7 @@ void raiseDescriptorLimit() {
 }
 
 int connectionCapacity() {
-  constexpr rlim_t kByMemory = kConnectionMemory / Connection::kMostHeld;
+  constexpr rlim_t kByMemory = rules::kConnectionsMemory / Connection::kMostHeld;
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
   const rlim_t open = limit.rlim_cur == RLIM_INFINITY ? kByMemory : limit.rlim_cur;

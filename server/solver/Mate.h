@@ -26,7 +26,7 @@ struct MateAnswer {
 };
 
 /// Searches the position, in which the attacker is to move, after the `played` checks and replies. Any number of
-/// threads may call this at once; a call takes at most 128 MB.
+/// threads may call this at once; a call holds some 90 MB at its largest, when it spends the default budget.
 MateAnswer findMate(std::string_view csv, const Line& played = {}, std::uint64_t nodes = kDefaultNodes);
 
 /// Whether the `played` checks and replies end with the defender mated, or with only futile interpositions left.

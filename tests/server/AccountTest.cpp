@@ -1,9 +1,11 @@
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "core/Database.h"
 #include "core/Rules.h"
 #include "server/Expect.h"
+#include "support/HeldWork.h"
 #include "util/Text.h"
 
 namespace solvane::server {
@@ -101,6 +103,47 @@ TEST(Account, AChangedPasswordEndsEveryOtherKeyButTheOneThatChangedIt) {
   const Player guest = server.guest();
   EXPECT_THAT(guest.post("logins/update/", entry("銀将", "secret")), Holds({{"lc", 2}}));
   EXPECT_THAT(guest.firstInfo(), Holds({{"userId", guest.id}}));
+}
+
+/// A server whose first password hash from now on is held under way, while the others run beside it.
+struct FirstHashHeld {
+  explicit FirstHashHeld(TestServer& server) {
+    server.options().slowWork.hashesAtOnce = 2;
+    held.emplace(server, &SlowWork::Options::onHash, 1);
+  }
+  /// Posts on a thread of its own and returns once the post's first hash is held.
+  std::future<FormVars> post(const std::function<FormVars()>& send) {
+    std::future<FormVars> reply = std::async(std::launch::async, send);
+    held->waitFor(1);
+    return reply;
+  }
+
+  std::optional<HeldWork> held;
+};
+
+TEST(Account, ALoginByTheOldPasswordThatIsCheckedWhileThePasswordChangesIsRefused) {
+  TestServer server;
+  const Player owner = server.registered("桂馬", "old");
+  FirstHashHeld hashes(server);
+  auto login = hashes.post([&] { return server.post("logins/login/", entry("桂馬", "old")); });
+  EXPECT_THAT(owner.post("logins/update/", entry("桂馬", "new")), Holds({{"lc", 2}}));
+  hashes.held->release();
+  EXPECT_EQ(login.get(), (FormVars{{"lc", 3}}));
+}
+
+TEST(Account, OfTwoPasswordChangesAtOnceFromTwoDevicesTheOneWhoseKeyTheOtherEndedIsRefused) {
+  TestServer server;
+  const Player owner = server.registered("桂馬", "old");
+  const Player device{&server, server.post("logins/login/", entry("桂馬", "old")).get("key")};
+  FirstHashHeld hashes(server);
+  auto first = hashes.post([&] { return owner.post("logins/update/", entry("桂馬", "first")); });
+  EXPECT_THAT(device.post("logins/update/", entry("桂馬", "second")), Holds({{"lc", 2}, {"key", device.key}}));
+  hashes.held->release();
+  EXPECT_THAT(first.get(), IsError(1));
+
+  EXPECT_THAT(device.firstInfo(), Holds({{"userId", owner.id}})) << "the change that went through stands";
+  EXPECT_THAT(server.post("logins/login/", entry("桂馬", "second")), Holds({{"lc", 2}}));
+  EXPECT_EQ(server.post("logins/login/", entry("桂馬", "first")), (FormVars{{"lc", 3}}));
 }
 
 TEST(Account, AnAccountKeepsTheKeysOfItsNewestLogins) {

@@ -91,8 +91,8 @@ TEST(ServerProgram, EndsOnItsSignalWhileChecksSearch) {
   const std::optional<int> status = server.stopBy(SIGTERM);
   ASSERT_TRUE(status) << "still running";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
-  // Refused, or left without a reply; none decided.
-  for (auto& reply : checks) EXPECT_THAT(reply.get(), testing::AnyOf(IsError(2), testing::Eq(FormVars())));
+  // Each has its reply: the one beyond the player's share was refused at once, the others when the stop cut them short.
+  for (auto& reply : checks) EXPECT_THAT(reply.get(), IsError(2));
   Database db(database);
   EXPECT_EQ(db.count("SELECT count(*) FROM coin_entries WHERE amount < 0"), 0) << "nothing charged";
   EXPECT_EQ(db.count("SELECT count(*) FROM creations WHERE mate_result IS NOT NULL"), 0) << "nothing kept";

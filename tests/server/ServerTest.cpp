@@ -165,8 +165,10 @@ TEST(Server, SlowWorkGivesTheTurnBackWhenItFails) {
   std::mutex turn;
   Transaction transaction(db, turn);
   SlowWork slowWork({});
+  const std::optional<SlowWork::HashPlace> place = slowWork.hashPlace();
   Request request{db, transaction};
   request.slowWork = &slowWork;
+  request.hashPlace = &*place;
   const auto heldElsewhere = [&] { return std::async(std::launch::async, [&] { return !turn.try_lock(); }).get(); };
 
   EXPECT_THROW(request.hash([]() -> int { throw std::runtime_error("failed"); }), std::runtime_error);

@@ -10,10 +10,12 @@
 #include <set>
 #include <thread>
 
+#include "core/Database.h"
 #include "core/WorkPool.h"
 #include "http/HttpListener.h"
 #include "server/Creator.h"
 #include "solver/Problems.h"
+#include "support/HeldWork.h"
 
 namespace solvane::server {
 namespace {
@@ -22,6 +24,9 @@ using namespace std::chrono_literals;
 using testing::IsEmpty;
 using testing::SizeIs;
 using ThreadIds = std::set<std::thread::id>;
+
+/// Only so that a failing test ends.
+constexpr auto kGuard = 10s;
 
 /// The ids of both sets.
 ThreadIds common(const ThreadIds& some, const ThreadIds& others) {
@@ -54,7 +59,7 @@ TEST(WorkPool, RunsEachPieceOfWorkOnOneOfItsOwnThreads) {
   Threads workers;
   // Work that goes on only in pairs, as it would on callers' threads in fours.
   std::barrier pairs(kThreads);
-  std::vector<std::future<int>> results;
+  std::vector<std::future<std::optional<int>>> results;
   for (int i = 0; i < 2 * kThreads; ++i) {
     results.push_back(std::async(std::launch::async, [&, i] {
       callers.addThis();
@@ -86,76 +91,67 @@ class FirstReturned {
   std::atomic<bool> told_ = false;
 };
 
-TEST(WorkPool, LetsWorkWaitForAThreadAsFarAsItsQueueGoesAndRefusesMoreAtOnce) {
-  WorkPool pool(1, 1);
-  std::latch started(1);
-  std::latch finish(1);
-  auto busy = std::async(std::launch::async, [&] {
-    return pool.run([&] {
-      started.count_down();
-      finish.wait();
-      return 1;
+/// A pool of one thread whose work is held under way until `finish`.
+struct BusyPool {
+  explicit BusyPool(int waiting) : pool(1, waiting) {
+    busy = std::async(std::launch::async, [this] {
+      return pool.run([this] {
+        started.count_down();
+        finished.wait();
+        return 1;
+      });
     });
-  });
-  started.wait();
-  FirstReturned<std::optional<int>> first;
-  std::vector<std::future<std::optional<int>>> offers;
-  for (int value : {2, 3}) {
-    offers.push_back(std::async(std::launch::async,
-                                [&, value] { return first.offer(pool.runUnlessFull([value] { return value; })); }));
+    started.wait();
   }
-  EXPECT_EQ(first.get(), std::nullopt) << "the one beyond the queue, while the other waits";
-  finish.count_down();
-  const std::optional<int> one = offers[0].get();
-  const std::optional<int> other = offers[1].get();
-  EXPECT_EQ(one.value_or(0) + other.value_or(0), one ? 2 : 3) << "the one that waited ran";
-  EXPECT_EQ(busy.get(), 1);
-  EXPECT_EQ(pool.runUnlessFull([] { return 4; }), 4) << "room again as soon as a result is out";
+  ~BusyPool() { finish(); }
+  void finish() {
+    if (!done) finished.count_down();
+    done = true;
+  }
+
+  WorkPool pool;
+  std::latch started{1};
+  std::latch finished{1};
+  bool done = false;
+  std::future<std::optional<int>> busy;
+};
+
+TEST(WorkPool, GivesOutAPlaceForEachThreadAndEachWaitingPlaceAndRunsTheWorkOfEachInTurn) {
+  BusyPool busy(1);
+  std::optional<WorkPool::Place> place = busy.pool.reserve();
+  ASSERT_TRUE(place);
+  EXPECT_FALSE(busy.pool.reserve()) << "beyond the thread and the one waiting place";
+  auto waiting = std::async(std::launch::async, [&] { return busy.pool.run(*place, [] { return 2; }); });
+  busy.finish();
+  EXPECT_EQ(busy.busy.get(), 1);
+  EXPECT_EQ(waiting.get(), 2);
+  EXPECT_EQ(busy.pool.run(*place, [] { return 3; }), 3) << "a place serves for more work";
+  EXPECT_TRUE(busy.pool.reserve()) << "room again once the work under way is done";
+}
+
+TEST(WorkPool, AStopRefusesTheWorkThatWaitsAndAllLaterWorkWhileTheWorkUnderWayFinishes) {
+  BusyPool busy(2);
+  const std::optional<WorkPool::Place> place = busy.pool.reserve();
+  ASSERT_TRUE(place);
+  std::vector<std::future<std::optional<int>>> waiting;
+  for (int value : {2, 3}) {
+    waiting.push_back(
+        std::async(std::launch::async, [&, value] { return busy.pool.run(*place, [value] { return value; }); }));
+  }
+  busy.pool.stop();
+  for (auto& refused : waiting) {
+    ASSERT_EQ(refused.wait_for(kGuard), std::future_status::ready) << "refused while the work under way goes on";
+    EXPECT_EQ(refused.get(), std::nullopt);
+  }
+  EXPECT_FALSE(busy.pool.reserve());
+  EXPECT_EQ(busy.pool.run([] { return 4; }), std::nullopt);
+  busy.finish();
+  EXPECT_EQ(busy.busy.get(), 1);
 }
 
 FormVars entry(std::string_view name, std::string_view password) {
   return {{"name", percentEncode(name)}, {"pass", percentEncode(password)}};
 }
-
-/// Holds every search or every hash of the server at its start until released, and records the threads that they
-/// run on.
-class HeldWork {
- public:
-  using Hook = std::function<void()> SlowWork::Options::*;
-
-  HeldWork(TestServer& server, Hook hook) {
-    server.options().slowWork.*hook = [this] {
-      std::unique_lock lock(mutex_);
-      threads_.insert(std::this_thread::get_id());
-      ++held_;
-      changed_.notify_all();
-      changed_.wait(lock, [this] { return released_; });
-    };
-    server.restart();
-  }
-  ~HeldWork() { release(); }
-
-  void waitFor(int searches) {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return held_ == searches; });
-  }
-  void release() {
-    const std::scoped_lock lock(mutex_);
-    released_ = true;
-    changed_.notify_all();
-  }
-  ThreadIds threads() {
-    const std::scoped_lock lock(mutex_);
-    return threads_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  int held_ = 0;
-  bool released_ = false;
-  ThreadIds threads_;
-};
 
 TEST(SlowWork, LoginsGoOnWhileTheServerRunsAllTheSearchesItMay) {
   TestServer server;
@@ -218,8 +214,6 @@ TEST(SlowWork, LoginsBeyondTheHashesAtOnceWaitForTheirTurn) {
 constexpr std::string_view kEndless = "k55 R* R* B* B* S* S* N* N* L* L* P*";
 /// A check of it, and a reply: legal, and far from mate.
 constexpr std::string_view kEndlessLine = "06570_55440_";
-/// Only so that a failing test ends.
-constexpr auto kGuard = 10s;
 constexpr std::uint64_t kFewNodes = 1000;
 
 TEST(SlowWork, AStopCutsShortEverySearchAndTheirRequestsChangeNothing) {
@@ -241,7 +235,7 @@ TEST(SlowWork, AStopCutsShortEverySearchAndTheirRequestsChangeNothing) {
   searches.push_back(std::async(std::launch::async, [&] { return sender.send(1); }));
   held.waitFor(rules::kSearchesAtOnce);
   held.release();
-  server.server().stopSearches();
+  server.server().stopSlowWork();
   for (auto& search : searches) {
     ASSERT_EQ(search.wait_for(kGuard), std::future_status::ready);
     EXPECT_THAT(search.get(), IsError(2));
@@ -297,6 +291,71 @@ TEST(SlowWork, ListsAreAnsweredWhileLoginsWaitForAHashAndOneTooManyIsRefusedAtOn
   int loggedIn = 0;
   for (auto& reply : logins) loggedIn += reply.get().get("lc") == "2" ? 1 : 0;
   EXPECT_EQ(loggedIn, 1 + kWaiting);
+}
+
+/// A server whose password hashes run one at a time, with the first held under way, and a login that waits in it.
+struct HeldLogin {
+  explicit HeldLogin(int waiting, std::chrono::milliseconds busyWait = Database::kBusyWait) {
+    server.options().slowWork.hashesAtOnce = 1;
+    server.options().slowWork.hashesWaiting = waiting;
+    server.options().busyWait = busyWait;
+    server.registered("飛車", "secret");
+    held.emplace(server, &SlowWork::Options::onHash, 1);
+    first = logIn();
+    held->waitFor(1);
+  }
+
+  std::future<FormVars> logIn() {
+    return std::async(std::launch::async, [this] { return server.post("logins/login/", entry("飛車", "secret")); });
+  }
+  int sessions() { return Database(server.dataDir() / Server::kDatabaseFile).count("SELECT count(*) FROM sessions"); }
+
+  TestServer server;
+  std::optional<HeldWork> held;
+  std::future<FormVars> first;
+};
+
+TEST(SlowWork, AStopRefusesTheLoginsThatWaitForAHashWhileTheOneUnderWayFinishes) {
+  constexpr int kWaiting = 4;
+  HeldLogin held(kWaiting);
+  std::vector<std::future<FormVars>> waiting;
+  for (int i = 0; i < kWaiting; ++i) waiting.push_back(held.logIn());
+  held.server.server().stopSlowWork();
+  for (auto& login : waiting) {
+    ASSERT_EQ(login.wait_for(kGuard), std::future_status::ready) << "refused while the hash under way goes on";
+    EXPECT_THAT(login.get(), IsError(2));
+  }
+  EXPECT_THAT(held.server.post("logins/regist/", entry("角行", "secret")), IsError(2)) << "and every later one";
+  held.held->release();
+  EXPECT_THAT(held.first.get(), Holds({{"lc", 2}}));
+}
+
+TEST(SlowWork, ARequestThatCannotTakeItsTurnBackIsRefusedAndTheServerGoesOn) {
+  HeldLogin held(0, 0ms);
+  const int sessions = held.sessions();
+  {
+    // Another program holds the database as the hash ends.
+    Database other(held.server.dataDir() / Server::kDatabaseFile);
+    other.begin();
+    held.held->release();
+    EXPECT_THAT(held.first.get(), IsError(2));
+    other.rollBack();
+  }
+  EXPECT_EQ(held.sessions(), sessions) << "nothing kept";
+  EXPECT_THAT(held.server.post("logins/login/", entry("飛車", "secret")), Holds({{"lc", 2}}));
+}
+
+TEST(SlowWork, ALoginRefusedForWantOfRoomIsRefusedBeforeItAsksForTheDatabase) {
+  HeldLogin held(0, 0ms);
+  Database other(held.server.dataDir() / Server::kDatabaseFile);
+  other.begin();
+  testing::internal::CaptureStderr();
+  EXPECT_THAT(held.server.post("logins/login/", entry("飛車", "secret")), IsError(2));
+  EXPECT_THAT(held.server.post("logins/regist/", entry("角行", "secret")), IsError(2));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no failure of the database, which another program holds";
+  other.rollBack();
+  held.held->release();
+  EXPECT_THAT(held.first.get(), Holds({{"lc", 2}}));
 }
 
 }  // namespace

@@ -129,14 +129,20 @@ std::optional<Account> accountNamed(Request& request, const Entry& entry) {
   return Account{std::get<0>(*account), std::get<1>(*account)};
 }
 
+/// Whether the account still has the password hash that was read before the turn was given away.
+bool keepsHash(Request& request, const Account& account) {
+  return request.db.exists("SELECT 1 FROM users WHERE id = ? AND password_hash = ?", account.id, account.passwordHash);
+}
+
 /// Logs the sender in to the account if the entry's password is its own. A wrong one counts toward the account's
-/// limit of failures.
+/// limit of failures, and so does the one that was right until the password changed while it was checked.
 std::optional<FormVars> logInTo(Request& request, const Account& account, const Entry& entry) {
   if (refusesLogins(request.db, account.id, request.now)) {
     redateLoginFailures(request.db, account.id, request.now);
     return std::nullopt;
   }
-  const bool matches = request.hash([&] { return passwordMatches(account.passwordHash, entry.password); });
+  const bool matches = request.hash([&] { return passwordMatches(account.passwordHash, entry.password); }) &&
+                       keepsHash(request, account);
   if (!matches) recordLoginFailure(request.db, account.id, request.now);
   // Other guesses may have failed while this one was checked.
   if (!matches || refusesLogins(request.db, account.id, request.now)) return std::nullopt;
@@ -222,9 +228,9 @@ Feature accountFeature() {
           {kTables, addHouseAuthor, kLoginFailuresTable, kNameKeyColumns, addNameKeys, kSessionSerials},
           {
               {"logins/loginJudge/", loginJudge, Access::Anyone},
-              {"logins/login/", login, Access::Anyone},
-              {"logins/regist/", regist, Access::Anyone},
-              {"logins/update/", update},
+              {"logins/login/", login, Access::Anyone, Hashing::Passwords},
+              {"logins/regist/", regist, Access::Anyone, Hashing::Passwords},
+              {"logins/update/", update, Access::LoggedIn, Hashing::Passwords},
           }};
 }
 
