@@ -162,7 +162,7 @@ void Connection::onRead(error_code failure) {
 
 bool Connection::givesWay() const {
   if (stage_ == Stage::lingering) return true;
-  if (stage_ != Stage::reading) return false;
+  if (!mayGiveWay()) return false;
   error_code failure;
   return socket_.available(failure) == 0 && !failure;
 }

@@ -58,7 +58,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   /// Whether it waits on its client, for a whole request or for the client to close.
   bool waitsOnClient() const { return stage_ == Stage::reading || stage_ == Stage::lingering; }
-  /// Whether it may be closed for room: it waits on its client, and has nothing from it that is still unread.
+  /// Whether it waits on its client and is not being ended already, so that it could be ended for room.
+  bool mayGiveWay() const { return waitsOnClient() && !expired_; }
+  /// Whether it may be ended for room now: it may give way, and has nothing from its client that is still unread.
   bool givesWay() const;
   /// When its client last sent a byte of a request, or it was accepted, or its reply went.
   Clock::time_point heardAt() const { return heardAt_; }
