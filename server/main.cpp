@@ -3,17 +3,20 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/CannotStartThread.h"
 #include "core/Server.h"
 #include "http/HttpListener.h"
 #include "util/Number.h"
 
 namespace {
 
+using solvane::server::CannotStartThread;
 using solvane::server::HttpListener;
 using solvane::server::raiseDescriptorLimit;
 using solvane::server::Server;
@@ -70,6 +73,8 @@ fs::path defaultDataDir() {
 Server open(const fs::path& dataDir) {
   try {
     return Server(dataDir, {});
+  } catch (const CannotStartThread&) {
+    throw;  // which says what it could not do, and is no fault of the folder
   } catch (const std::exception& failure) {
     const auto* system = dynamic_cast<const fs::filesystem_error*>(&failure);
     const std::string reason = system ? system->code().message() : failure.what();
@@ -78,11 +83,11 @@ Server open(const fs::path& dataDir) {
 }
 
 void serveUntilStopped(const Arguments& arguments) {
-  // Blocked before any thread starts, so that only the wait below takes them.
+  // Blocked before any thread starts, so that only the wait below takes them. A hang-up, as when the terminal that
+  // started the server closes, stops it as a request to end does.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGTERM);
-  sigaddset(&stopSignals, SIGINT);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stopSignals, signal);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   raiseDescriptorLimit();
@@ -99,6 +104,8 @@ void serveUntilStopped(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A line that cannot be written, as when the reader of the output has gone, is dropped, and the server serves on.
+  std::signal(SIGPIPE, SIG_IGN);
   Arguments arguments;
   try {
     arguments = parse({argv + 1, argv + argc});
@@ -112,6 +119,9 @@ int main(int argc, char** argv) {
   }
   try {
     serveUntilStopped(arguments);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "solvane-server: not enough memory\n";
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     std::cerr << "solvane-server: " << failure.what() << '\n';
     return EXIT_FAILURE;

@@ -17,7 +17,8 @@ namespace solvane::server {
 /// in the order handed over. Any thread may hand work over.
 class WorkPool {
  public:
-  /// `waiting` is how many pieces of work `runUnlessFull` lets wait for a thread at once.
+  /// `waiting` is how many pieces of work `runUnlessFull` lets wait for a thread at once. Throws, with every thread
+  /// ended, when one cannot start.
   explicit WorkPool(int threads, int waiting = 0);
   /// Lets the work under way finish.
   ~WorkPool();
@@ -44,6 +45,8 @@ class WorkPool {
   void leave();
   void hand(std::function<void()> task);
   void serve();
+  /// Lets the threads end once the work handed over is done, and waits for them.
+  void close();
 
   struct Leaving {
     WorkPool& pool;

@@ -1,11 +1,11 @@
 #include "http/HttpListener.h"
 
+#include <algorithm>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <future>
 #include <iostream>
 #include <map>
@@ -13,8 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "core/CannotStartThread.h"
 #include "http/Connection.h"
 #include "http/Reception.h"
+#include "http/Workers.h"
 
 namespace solvane::server {
 namespace {
@@ -47,7 +49,11 @@ class HttpListener::Loop {
     host_.forget = [this](const Connection& connection) { forget(connection); };
     accept();
     sweep();
-    thread_ = std::thread([this] { run(); });
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error& failure) {
+      throw CannotStartThread(failure.code());
+    }
   }
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
@@ -117,17 +123,21 @@ class HttpListener::Loop {
   /// has begun or not: one whose request keeps arriving is not silent for long. Those that are being answered get
   /// their replies.
   bool makeRoom() {
-    std::shared_ptr<Connection> quietest;
+    std::vector<std::shared_ptr<Connection>> waiting;
     for (const auto& [serial, open] : connections_) {
-      if (open->givesWay() && (!quietest || open->heardAt() < quietest->heardAt())) quietest = open;
+      if (open->mayGiveWay()) waiting.push_back(open);
     }
-    if (!quietest) return false;
-    quietest->expire();
+    const auto silence = [](const auto& connection) { return connection->heardAt(); };
+    // In the order of accepting, so that of those as silent the oldest goes.
+    std::ranges::stable_sort(waiting, {}, silence);
+    const auto quietest = std::ranges::find_if(waiting, [](const auto& connection) { return connection->givesWay(); });
+    if (quietest == waiting.end()) return false;
+    (*quietest)->expire();
     return true;
   }
 
   void answer(Arrival request, ConnectionHost::Reply reply) {
-    asio::post(workers_, [this, request = std::move(request), reply = std::move(reply)] {
+    asio::post(workers_.context(), [this, request = std::move(request), reply = std::move(reply)] {
       Server::Response answer = answerOf(request);
       asio::post(context_, [reply, answer = std::move(answer)]() mutable { reply(std::move(answer)); });
     });
@@ -200,7 +210,7 @@ class HttpListener::Loop {
   asio::executor_work_guard<asio::io_context::executor_type> idle_ = asio::make_work_guard(context_);
   tcp::acceptor acceptor_{context_};
   asio::steady_timer sweeper_{context_};
-  asio::thread_pool workers_;
+  Workers workers_;
   ConnectionHost host_;
   /// In the order of accepting.
   std::map<std::uint64_t, std::shared_ptr<Connection>> connections_;
