@@ -25,6 +25,8 @@ constexpr auto kWriteTime = std::chrono::seconds(5);
 constexpr auto kLingerTime = std::chrono::seconds(2);
 /// Of what a client still sends then, read at a time and thrown away.
 constexpr std::size_t kDrainBytes = 64 * 1024;
+/// How much longer than one that has sent nothing a begun request may be silent before it gives way for room.
+constexpr auto kBegunGrace = std::chrono::milliseconds(500);
 constexpr unsigned kHttp11 = 11;
 constexpr const char* kMalformed = "リクエストを読み取れませんでした。\n";
 constexpr const char* kTooLate = "リクエストが時間内に届きませんでした。\n";
@@ -158,6 +160,11 @@ void Connection::onRead(error_code failure) {
   } else {
     close();
   }
+}
+
+Connection::Clock::time_point Connection::silentSince() const {
+  const bool begun = stage_ == Stage::reading && (parser_.got_some() || buffer_.size() > 0);
+  return begun ? heardAt_ + kBegunGrace : heardAt_;
 }
 
 bool Connection::givesWay() const {

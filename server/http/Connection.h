@@ -62,8 +62,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool mayGiveWay() const { return waitsOnClient() && !expired_; }
   /// Whether it may be ended for room now: it may give way, and has nothing from its client that is still unread.
   bool givesWay() const;
-  /// When its client last sent a byte of a request, or it was accepted, or its reply went.
-  Clock::time_point heardAt() const { return heardAt_; }
+  /// When, for room, it counts as silent from: when its client last sent a byte of a request, or it was accepted, or
+  /// its reply went. A request that has begun is given a moment longer, as its body may come a moment after its head.
+  Clock::time_point silentSince() const;
   Clock::time_point deadline() const { return deadline_; }
   /// In the order of accepting.
   std::uint64_t serial() const { return serial_; }

@@ -123,17 +123,24 @@ class HttpListener::Loop {
   /// has begun or not: one whose request keeps arriving is not silent for long. Those that are being answered get
   /// their replies.
   bool makeRoom() {
-    std::vector<std::shared_ptr<Connection>> waiting;
-    for (const auto& [serial, open] : connections_) {
-      if (open->mayGiveWay()) waiting.push_back(open);
+    // One whose input has come but is not read yet is not silent, and is passed over.
+    std::vector<const Connection*> passedOver;
+    for (;;) {
+      Connection* quietest = nullptr;
+      for (const auto& [serial, open] : connections_) {
+        // In the order of accepting, so that of those as silent the oldest goes.
+        if (open->mayGiveWay() && (!quietest || open->silentSince() < quietest->silentSince()) &&
+            std::ranges::find(passedOver, open.get()) == passedOver.end()) {
+          quietest = open.get();
+        }
+      }
+      if (!quietest) return false;
+      if (quietest->givesWay()) {
+        quietest->expire();
+        return true;
+      }
+      passedOver.push_back(quietest);
     }
-    const auto silence = [](const auto& connection) { return connection->heardAt(); };
-    // In the order of accepting, so that of those as silent the oldest goes.
-    std::ranges::stable_sort(waiting, {}, silence);
-    const auto quietest = std::ranges::find_if(waiting, [](const auto& connection) { return connection->givesWay(); });
-    if (quietest == waiting.end()) return false;
-    (*quietest)->expire();
-    return true;
   }
 
   void answer(Arrival request, ConnectionHost::Reply reply) {

@@ -450,6 +450,24 @@ TEST(HttpListener, ClosesTheOldestOfTheConnectionsThatHaveSentNothingWhenFull) {
   EXPECT_THAT(idle[1]->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
 }
 
+// Connections that are opened again as soon as they close turn the cap over quickly. One whose request has begun to
+// arrive is given a moment longer than they are, as its body may follow its head a moment later.
+TEST(HttpListener, AnswersARequestInTwoWritesWhileConnectionsAreReopenedBesideIt) {
+  constexpr int kCap = 4;
+  TestServer server;
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, cappedAt(clock, kCap));
+  const RawClient split(listener);
+  split.send(headFor(listener));
+  // Each one beyond the cap closes the oldest of those that have sent nothing.
+  const auto reopened = idleConnections(listener, 4 * kCap);
+  clock.advance(1s);
+  split.send("Content-Length: 0\r\n\r\n");
+  EXPECT_THAT(split.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+  for (int i = 0; i < 3 * kCap; ++i)
+    EXPECT_THAT(reopened[i]->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
+}
+
 /// Connects and sends a head that asks to be told to go on, and returns once the listener has read it.
 std::unique_ptr<RawClient> headOnly(const HttpListener& listener) {
   auto client = std::make_unique<RawClient>(listener);
