@@ -15,6 +15,7 @@
 #include "core/Rules.h"
 #include "core/Server.h"
 #include "http/Reception.h"
+#include "http/RequestParser.h"
 
 namespace solvane::server {
 
@@ -44,8 +45,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// which bounds the framing of a chunked body: a line of a chunk, and the trailers.
   static constexpr std::uint32_t kMaxHeadBytes = 64 * 1024;
   /// The most memory that one connection holds, with a request as long as may be: its unread bytes, the fields of
-  /// its head and of its trailers, its body, and its reply.
-  static constexpr std::size_t kMostHeld = 3 * kMaxHeadBytes + rules::kMaxBodyBytes + 16 * 1024;
+  /// its head and of its trailers with their bookkeeping, its body, and its reply.
+  static constexpr std::size_t kMostHeld = 3 * kMaxHeadBytes +
+                                           RequestParser::kMostFields * RequestParser::kFieldBookkeeping +
+                                           rules::kMaxBodyBytes + 16 * 1024;
 
   Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, std::uint64_t serial);
 
@@ -109,7 +112,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// As the head came: trailers have no say.
   std::optional<Head> head_;
   boost::beast::flat_buffer buffer_{kMaxHeadBytes};
-  boost::beast::http::request_parser<boost::beast::http::string_body> parser_;
+  RequestParser parser_;
   boost::beast::http::response<boost::beast::http::string_body> response_;
 };
 

@@ -318,8 +318,15 @@ TEST(HttpListener, RefusesWhatItCannotServeAndSaysWhy) {
   }
 }
 
+/// As many fields as that, each a few bytes long.
+std::string shortFields(int count) {
+  std::string fields;
+  for (int i = 0; i < count; ++i) fields += "T" + std::to_string(i) + ":\r\n";
+  return fields;
+}
+
 // What the parser refuses, or cannot hold, ends that connection with a 400 and nothing else: the listener serves on.
-TEST(HttpListener, RefusesFramingLongerThanAHeadAndServesOn) {
+TEST(HttpListener, RefusesHeadsAndFramingBeyondTheirLimitsAndServesOn) {
   TestServer server;
   const HttpListener listener(server.server(), 0);
   const std::string chunked = headFor(listener) + "Content-Type: " + kForm + "\r\nTransfer-Encoding: chunked\r\n\r\n";
@@ -341,6 +348,9 @@ TEST(HttpListener, RefusesFramingLongerThanAHeadAndServesOn) {
                                                    "\r\n"},
       {"a chunk extension longer than a head", chunked + "1;" + longValue + "\r\nx\r\n0\r\n\r\n"},
       {"a last chunk's extension longer than a head", chunked + "0;" + longValue + "\r\n\r\n"},
+      // Each field costs more to keep than its few bytes.
+      {"more fields than a request needs", headFor(listener) + shortFields(200) + "Content-Length: 0\r\n\r\n"},
+      {"more trailers than a request needs", chunked + "0\r\n" + shortFields(200) + "\r\n"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
