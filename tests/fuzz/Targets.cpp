@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -162,18 +163,26 @@ class Sent {
  public:
   Sent(int port, std::string_view input) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ensure(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0, "no connection");
+    ensure(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+           std::string("no connection: ") + std::strerror(errno));
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kReplyGuard, sizeof kReplyGuard);
     // The listener may refuse before it has read all, so the rest may not go out.
     for (std::string_view rest = input; !rest.empty();) {
       const ssize_t sent = ::send(socket_, rest.data(), rest.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
       if (sent <= 0) break;
       rest.remove_prefix(sent);
     }
     shutdown(socket_, SHUT_WR);
   }
   Sent(const Sent&) = delete;
-  ~Sent() { close(socket_); }
+  // Ended with a reset once the reply is in, so that no end of it waits out its time: a run of many thousands a
+  // second would use up the ports.
+  ~Sent() {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(socket_);
+  }
 
   /// All that comes back until the listener closes.
   std::string reply() const {
@@ -182,6 +191,8 @@ class Sent {
     for (;;) {
       const ssize_t received = recv(socket_, chunk.data(), chunk.size(), 0);
       if (received == 0 || (received < 0 && errno == ECONNRESET)) return reply;
+      // The fuzzer's timer interrupts a wait now and then.
+      if (received < 0 && errno == EINTR) continue;
       ensure(received > 0, "the connection was left waiting");
       reply.append(chunk.data(), received);
     }

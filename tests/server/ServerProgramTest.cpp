@@ -128,8 +128,15 @@ TEST(ServerProgram, EndsOnAHangUpAsOnItsSignal) {
   EXPECT_TRUE(endedWell(server.stopBy(SIGHUP)));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 // Each thread takes room for its stack, so a limit on memory leaves room for only some of them.
 TEST(ServerProgram, SaysSoAndEndsWhenItCannotStartItsThreads) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer alone takes more room than the limits give";
   const Folder folder;
   for (const std::size_t kilobytes : {61'440, 204'800}) {
     SCOPED_TRACE(kilobytes);
