@@ -1,6 +1,7 @@
 #include "fuzz/Targets.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -163,7 +164,7 @@ class Sent {
  public:
   Sent(int port, std::string_view input) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ensure(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+    ensure(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || connectedLater(),
            std::string("no connection: ") + std::strerror(errno));
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kReplyGuard, sizeof kReplyGuard);
     // The listener may refuse before it has read all, so the rest may not go out.
@@ -182,6 +183,20 @@ class Sent {
     const linger reset{.l_onoff = 1, .l_linger = 0};
     setsockopt(socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
     close(socket_);
+  }
+
+  /// Whether a connection that the fuzzer's timer interrupted has been made all the same.
+  bool connectedLater() const {
+    if (errno != EINTR) return false;
+    pollfd watched{socket_, POLLOUT, 0};
+    while (poll(&watched, 1, -1) < 0) {
+      if (errno != EINTR) return false;
+    }
+    int failure = 0;
+    socklen_t length = sizeof failure;
+    getsockopt(socket_, SOL_SOCKET, SO_ERROR, &failure, &length);
+    errno = failure;
+    return failure == 0;
   }
 
   /// All that comes back until the listener closes.
