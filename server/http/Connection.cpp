@@ -190,7 +190,8 @@ void Connection::refuse() {
 }
 
 void Connection::expire() {
-  if (stage_ != Stage::reading) return close();
+  // One that has sent nothing has nothing to be told.
+  if (stage_ != Stage::reading || !(parser_.got_some() || buffer_.size() > 0)) return close();
   // The read ends at once, and tells the rest.
   expired_ = true;
   error_code ignored;
