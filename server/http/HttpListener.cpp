@@ -167,7 +167,11 @@ class HttpListener::Loop {
     sweeper_.expires_after(kSweepPeriod);
     sweeper_.async_wait([this](error_code failure) {
       if (failure) return;
-      expireOverdue();
+      try {
+        expireOverdue();
+      } catch (const std::exception&) {
+        // As when memory runs out: the next sweep tries again, as it must come whatever happens.
+      }
       if (acceptPaused_ && !host_.stopping) {
         acceptPaused_ = false;
         accept();
