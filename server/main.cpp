@@ -5,11 +5,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/CannotStartThread.h"
 #include "core/Server.h"
 #include "http/HttpListener.h"
 #include "util/CommandLine.h"
@@ -19,6 +21,7 @@
 
 namespace {
 
+using solvane::server::CannotStartThread;
 using solvane::server::HttpListener;
 using solvane::server::raiseDescriptorLimit;
 using solvane::server::Server;
@@ -81,17 +84,19 @@ Server open(const fs::path& dataDir) {
   try {
     // A server that finds it can keep nothing more stops the program as a stop signal does, and says why below.
     return Server(dataDir, {.whenUnusable = [] { kill(getpid(), SIGTERM); }});
+  } catch (const CannotStartThread&) {
+    throw;  // which says what it could not do, and is no fault of the folder
   } catch (const std::exception& failure) {
     throw std::runtime_error("cannot use the data folder " + dataDir.string() + ": " + reasonOf(failure, dataDir));
   }
 }
 
 void serveUntilStopped(const Arguments& arguments) {
-  // Blocked before any thread starts, so that only the wait below takes them.
+  // Blocked before any thread starts, so that only the wait below takes them. A hang-up, as when the terminal that
+  // started the server closes, stops it as a request to end does.
   sigset_t stopSignals;
   sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGTERM);
-  sigaddset(&stopSignals, SIGINT);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&stopSignals, signal);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   raiseDescriptorLimit();
@@ -110,6 +115,8 @@ void serveUntilStopped(const Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A line that cannot be written, as when the reader of the output has gone, is dropped, and the server serves on.
+  std::signal(SIGPIPE, SIG_IGN);
   Arguments arguments;
   try {
     arguments = parse({argv + 1, argv + argc});
@@ -123,6 +130,9 @@ int main(int argc, char** argv) {
   }
   try {
     serveUntilStopped(arguments);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "solvane-server: not enough memory\n";
+    return EXIT_FAILURE;
   } catch (const std::exception& failure) {
     std::cerr << "solvane-server: " << failure.what() << '\n';
     return EXIT_FAILURE;

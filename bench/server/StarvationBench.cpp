@@ -1,11 +1,11 @@
 // The server program itself, over loopback, while other programs try to starve it: clients that ask for checks which
 // no search can decide, connections that trickle in a byte every two seconds, connections that send nothing and are
-// opened again as soon as they close, as a web page's hints to connect in advance open them, and clients that log in
-// by password one login after another. The targets: 99 of 100 ordinary list and detail requests are answered within
-// 100 ms, beside idle connections within 10 ms, and beside password logins within 20 ms, or four times as long as
-// alone if that is more; a request that arrives in two writes is answered however many idle connections are reopened
-// beside it; a stop ends within a second however many logins wait; and the server stays within its memory budget,
-// and under 256 MB once idle again.
+// opened again as soon as they close, as a web page's hints to connect in advance open them, connections that send
+// the head of a request and never its body, and clients that log in by password one login after another. The targets:
+// 99 of 100 ordinary list and detail requests are answered within 100 ms, beside idle connections within 10 ms, and
+// beside password logins within 20 ms, or four times as long as alone if that is more; a request that arrives in two
+// writes is answered however many idle connections are reopened beside it; a stop ends within a second however many
+// logins wait; and the server stays within its memory budget, and under 256 MB once idle again.
 //
 // It runs the solvane-server beside it, or the program that SOLVANE_SERVER names.
 
@@ -117,6 +117,8 @@ struct Player {
     fields.merge({{"session_key", key}, {"game_id", 2}});
     const auto reply = http.Post("/vlm/" + path + "?1", fields.encode(), "application/x-www-form-urlencoded");
     if (!reply) throw std::runtime_error(path + " got no reply");
+    // Such as a 503, when the server had no room for the connection.
+    if (reply->status != 200) throw std::runtime_error(path + " got status " + std::to_string(reply->status));
     return FormVars::parse(reply->body).value_or(FormVars());
   }
 
@@ -267,32 +269,72 @@ int connectTo(int port) {
   return connection;
 }
 
-/// Holds connections that send nothing, and opens another as soon as the server closes one. Counts them.
-void holdIdle(int port, int connections, const std::atomic<bool>& stopping, std::atomic<int>& reopened) {
+/// Connects, and sends what it is told to begin with.
+int openWith(int port, std::string_view opening) {
+  const int connection = connectTo(port);
+  if (!opening.empty()) send(connection, opening.data(), opening.size(), MSG_NOSIGNAL);
+  return connection;
+}
+
+/// Holds connections that send what they are told to begin with and then nothing, and opens another as soon as the
+/// server closes one. Counts them.
+void holdOpen(int port, int connections, std::string_view opening, const std::atomic<bool>& stopping,
+              std::atomic<int>& reopened) {
   constexpr int kLookMilliseconds = 10;
   std::vector<pollfd> open(connections);
-  for (pollfd& watched : open) watched = {connectTo(port), POLLIN, 0};
+  for (pollfd& watched : open) watched = {openWith(port, opening), POLLIN, 0};
   while (!stopping) {
     if (poll(open.data(), open.size(), kLookMilliseconds) <= 0) continue;
     for (pollfd& watched : open) {
       if (watched.revents == 0) continue;
       close(watched.fd);
-      watched = {connectTo(port), POLLIN, 0};
+      watched = {openWith(port, opening), POLLIN, 0};
       ++reopened;
     }
   }
   for (const pollfd& watched : open) close(watched.fd);
 }
 
+/// Holds connections that send nothing, and opens another as soon as the server closes one. Counts them.
+void holdIdle(int port, int connections, const std::atomic<bool>& stopping, std::atomic<int>& reopened) {
+  holdOpen(port, connections, "", stopping, reopened);
+}
+
 void besideIdleConnections(benchmark::State& state) {
+  raiseDescriptorLimit();
   for ([[maybe_unused]] auto iteration : state) {
     const ServerProcess server;
     const Player reader = guestOf(server);
     raiseEveryone(server);
     std::atomic<int> reopened = 0;
     {
-      const Pressure idle(
-          1, [&](const std::atomic<bool>& stopping) { holdIdle(server.port(), kIdleConnections, stopping, reopened); });
+      const Pressure idle(1, [&](const std::atomic<bool>& stopping) {
+        holdIdle(server.port(), static_cast<int>(state.range(0)), stopping, reopened);
+      });
+      std::this_thread::sleep_for(1s);
+      measureOrdinaryRequests(state, reader, 50ms);
+    }
+    state.counters["reopened"] = reopened.load();
+    state.counters["peak_MB"] = server.peakMegabytes();
+  }
+}
+
+/// Connections that send the head of a request, which promises a body, and never the body; each is opened again as
+/// soon as the server closes it.
+void besideHeadOnlyConnections(benchmark::State& state) {
+  raiseDescriptorLimit();
+  for ([[maybe_unused]] auto iteration : state) {
+    const ServerProcess server;
+    const Player reader = guestOf(server);
+    raiseEveryone(server);
+    const std::string head =
+        "POST /vlm/works/getWorkDetail//1 HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) +
+        "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 100\r\n\r\n";
+    std::atomic<int> reopened = 0;
+    {
+      const Pressure heads(1, [&](const std::atomic<bool>& stopping) {
+        holdOpen(server.port(), static_cast<int>(state.range(0)), head, stopping, reopened);
+      });
       std::this_thread::sleep_for(1s);
       measureOrdinaryRequests(state, reader, 50ms);
     }
@@ -449,7 +491,8 @@ void once(benchmark::internal::Benchmark* run) { run->UseManualTime()->Iteration
 
 BENCHMARK(besideUndecidableChecks)->Apply(once);
 BENCHMARK(besideSlowConnections)->Apply(once);
-BENCHMARK(besideIdleConnections)->Apply(once);
+BENCHMARK(besideIdleConnections)->Arg(kIdleConnections)->Arg(10'000)->Apply(once);
+BENCHMARK(besideHeadOnlyConnections)->Arg(1000)->Apply(once);
 BENCHMARK(requestsInTwoWrites)->Arg(130)->Arg(256)->Arg(1000)->Apply(once);
 BENCHMARK(besidePasswordLogins)->Arg(0)->Arg(64)->Arg(128)->Arg(256)->Apply(once);
 BENCHMARK(stopBesidePasswordLogins)->Arg(200)->Apply(once);

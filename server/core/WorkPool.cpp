@@ -1,12 +1,28 @@
 #include "core/WorkPool.h"
 
+#include <system_error>
+
+#include "core/CannotStartThread.h"
+
 namespace solvane::server {
 
 WorkPool::WorkPool(int threads, int waiting) : waiting_(waiting) {
-  for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+  threads_.reserve(threads);
+  // The threads that did start would wait for work for ever, and their joining with them.
+  try {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { serve(); });
+  } catch (const std::system_error& failure) {
+    close();
+    throw CannotStartThread(failure.code());
+  } catch (...) {
+    close();
+    throw;
+  }
 }
 
-WorkPool::~WorkPool() {
+WorkPool::~WorkPool() { close(); }
+
+void WorkPool::close() {
   {
     const std::scoped_lock lock(mutex_);
     closing_ = true;

@@ -35,7 +35,8 @@ class WorkPool {
     WorkPool* pool_;
   };
 
-  /// `waiting` is how many more places than threads `reserve` gives out at once.
+  /// `waiting` is how many more places than threads `reserve` gives out at once. Throws, with every thread ended,
+  /// when one cannot start.
   explicit WorkPool(int threads, int waiting = 0);
   /// Lets the work under way finish.
   ~WorkPool();
@@ -72,6 +73,8 @@ class WorkPool {
   void leave();
   void hand(Task task);
   void serve();
+  /// Lets the threads end once the work handed over is done, and waits for them.
+  void close();
 
   template <class Work>
   auto handOver(Work& work) -> std::optional<std::invoke_result_t<Work&>> {

@@ -1,19 +1,22 @@
 #include "http/HttpListener.h"
 
+#include <algorithm>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <future>
+#include <iostream>
 #include <map>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "core/CannotStartThread.h"
 #include "http/Connection.h"
 #include "http/Reception.h"
+#include "http/Workers.h"
 
 namespace solvane::server {
 namespace {
@@ -25,6 +28,7 @@ using boost::system::error_code;
 /// Requests answered at once, far more than the app sends at once. Those that wait for a search or a password hash
 /// have threads beside these, as many as the server lets wait.
 constexpr int kWorkers = 32;
+constexpr const char* kServerError = "サーバーでエラーが起きました。\n";
 /// How often the deadlines of connections are looked at.
 constexpr auto kSweepPeriod = std::chrono::milliseconds(100);
 
@@ -45,7 +49,11 @@ class HttpListener::Loop {
     host_.forget = [this](const Connection& connection) { forget(connection); };
     accept();
     sweep();
-    thread_ = std::thread([this] { context_.run(); });
+    try {
+      thread_ = std::thread([this] { run(); });
+    } catch (const std::system_error& failure) {
+      throw CannotStartThread(failure.code());
+    }
   }
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
@@ -54,6 +62,19 @@ class HttpListener::Loop {
   int port() const { return port_; }
 
  private:
+  /// A connection's own steps end only that connection when they throw. Whatever else escapes, as from within a
+  /// library's write, is told, and the loop goes on: that connection ends by its deadline.
+  void run() {
+    for (;;) {
+      try {
+        context_.run();
+        return;
+      } catch (const std::exception& failure) {
+        std::cerr << "solvane-server: a connection failed: " << failure.what() << '\n';
+      }
+    }
+  }
+
   void listen(int port) {
     const tcp::endpoint address(asio::ip::make_address_v4(kLoopback), static_cast<unsigned short>(port));
     error_code failure;
@@ -78,7 +99,11 @@ class HttpListener::Loop {
         acceptPaused_ = true;
         return;
       }
-      admit(std::move(socket));
+      try {
+        admit(std::move(socket));
+      } catch (const std::exception&) {
+        // As when memory runs out: that connection closes unserved, and the others go on.
+      }
       accept();
     });
   }
@@ -94,26 +119,43 @@ class HttpListener::Loop {
     connection->start();
   }
 
-  /// Closes the oldest of the connections that have sent nothing, or else of those whose replies have gone. Those
-  /// whose requests are arriving keep their deadlines, and those that are being answered get their replies.
+  /// Ends the connection that has been silent longest of those that wait on their clients, whether its request
+  /// has begun or not: one whose request keeps arriving is not silent for long. Those that are being answered get
+  /// their replies.
   bool makeRoom() {
-    return closeOldest([](const Connection& open) { return open.hasSentNothing(); }) ||
-           closeOldest([](const Connection& open) { return open.isLingering(); });
-  }
-
-  bool closeOldest(const std::function<bool(const Connection&)>& closable) {
-    const auto oldest = std::ranges::find_if(connections_, [&](const auto& open) { return closable(*open.second); });
-    if (oldest == connections_.end()) return false;
-    const std::shared_ptr<Connection> connection = oldest->second;
-    connection->close();
-    return true;
+    // One whose input has come but is not read yet is not silent, and is passed over.
+    std::vector<const Connection*> passedOver;
+    for (;;) {
+      Connection* quietest = nullptr;
+      for (const auto& [serial, open] : connections_) {
+        // In the order of accepting, so that of those as silent the oldest goes.
+        if (open->mayGiveWay() && (!quietest || open->silentSince() < quietest->silentSince()) &&
+            std::ranges::find(passedOver, open.get()) == passedOver.end()) {
+          quietest = open.get();
+        }
+      }
+      if (!quietest) return false;
+      if (quietest->givesWay()) {
+        quietest->expire();
+        return true;
+      }
+      passedOver.push_back(quietest);
+    }
   }
 
   void answer(Arrival request, ConnectionHost::Reply reply) {
-    asio::post(workers_, [this, request = std::move(request), reply = std::move(reply)] {
-      Server::Response answer = receive(server_, port_, request);
+    asio::post(workers_.context(), [this, request = std::move(request), reply = std::move(reply)] {
+      Server::Response answer = answerOf(request);
       asio::post(context_, [reply, answer = std::move(answer)]() mutable { reply(std::move(answer)); });
     });
+  }
+
+  Server::Response answerOf(const Arrival& request) {
+    try {
+      return receive(server_, port_, request);
+    } catch (const std::exception&) {
+      return refusal(boost::beast::http::status::internal_server_error, kServerError);
+    }
   }
 
   void forget(const Connection& connection) {
@@ -125,7 +167,11 @@ class HttpListener::Loop {
     sweeper_.expires_after(kSweepPeriod);
     sweeper_.async_wait([this](error_code failure) {
       if (failure) return;
-      expireOverdue();
+      try {
+        expireOverdue();
+      } catch (const std::exception&) {
+        // As when memory runs out: the next sweep tries again, as it must come whatever happens.
+      }
       if (acceptPaused_ && !host_.stopping) {
         acceptPaused_ = false;
         accept();
@@ -175,7 +221,7 @@ class HttpListener::Loop {
   asio::executor_work_guard<asio::io_context::executor_type> idle_ = asio::make_work_guard(context_);
   tcp::acceptor acceptor_{context_};
   asio::steady_timer sweeper_{context_};
-  asio::thread_pool workers_;
+  Workers workers_;
   ConnectionHost host_;
   /// In the order of accepting.
   std::map<std::uint64_t, std::shared_ptr<Connection>> connections_;

@@ -19,8 +19,8 @@ class HttpListener {
     std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
     /// A request that has not arrived whole this long after its connection was accepted is dropped.
     std::chrono::milliseconds requestTime = std::chrono::seconds(2);
-    /// Open at most at once. A new connection beyond them closes the oldest of those that have sent nothing, or else
-    /// of those that have their replies; when every one has a request arriving or under way, it is refused.
+    /// Open at most at once. A new connection beyond them ends the one that has been silent longest of those that
+    /// wait on their clients; when every one has a request under way, it is refused.
     int connections = connectionCapacity();
   };
 

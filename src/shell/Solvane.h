@@ -26,7 +26,7 @@ struct TopFestivalMc;
 struct TopLvOrderMc;
 struct TopMakeWorkMc;
 class TopNewWorkMc;
-struct TopRecommendMc;
+class TopRecommendMc;
 struct TopWorkListMc;
 class TutorialMc;
 class WebView;

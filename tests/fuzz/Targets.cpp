@@ -1,11 +1,19 @@
 #include "fuzz/Targets.h"
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "comshogi/ShogiUtil.h"
 #include "harness/Solving.h"
+#include "http/HttpListener.h"
 #include "shell/Solvane.h"
 #include "solver/Mate.h"
 #include "solving/prompts/KomaArrowMc.h"
@@ -21,6 +29,10 @@ constexpr std::size_t kMostMoves = 12;
 constexpr std::size_t kMostRequests = 40;
 constexpr std::uint64_t kSearchNodes = 200;
 constexpr int kLongestDelay = 26;
+/// Far longer than any reply takes, so that a connection left waiting shows as a fault.
+constexpr timeval kReplyGuard{10, 0};
+/// Stands in an input for the listener's port, which is another each run, so that a kept case can be served.
+constexpr std::string_view kPortMark = "PORT";
 
 void ensure(bool holds, const std::string& what) {
   if (!holds) throw std::logic_error(what);
@@ -150,12 +162,88 @@ void fuzzRequests(std::string_view input) {
   ensure(failures.str().empty(), failures.str());
 }
 
+/// A connection of its own to the listener, which sends the input and then says it has done.
+class Sent {
+ public:
+  Sent(int port, std::string_view input) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ensure(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 || connectedLater(),
+           std::string("no connection: ") + std::strerror(errno));
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kReplyGuard, sizeof kReplyGuard);
+    // The listener may refuse before it has read all, so the rest may not go out.
+    for (std::string_view rest = input; !rest.empty();) {
+      const ssize_t sent = ::send(socket_, rest.data(), rest.size(), MSG_NOSIGNAL);
+      if (sent < 0 && errno == EINTR) continue;
+      if (sent <= 0) break;
+      rest.remove_prefix(sent);
+    }
+    shutdown(socket_, SHUT_WR);
+  }
+  Sent(const Sent&) = delete;
+  // Ended with a reset once the reply is in, so that no end of it waits out its time: a run of many thousands a
+  // second would use up the ports.
+  ~Sent() {
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(socket_);
+  }
+
+  /// Whether a connection that the fuzzer's timer interrupted has been made all the same.
+  bool connectedLater() const {
+    if (errno != EINTR) return false;
+    pollfd watched{socket_, POLLOUT, 0};
+    while (poll(&watched, 1, -1) < 0) {
+      if (errno != EINTR) return false;
+    }
+    int failure = 0;
+    socklen_t length = sizeof failure;
+    getsockopt(socket_, SOL_SOCKET, SO_ERROR, &failure, &length);
+    errno = failure;
+    return failure == 0;
+  }
+
+  /// All that comes back until the listener closes.
+  std::string reply() const {
+    std::string reply;
+    std::array<char, 4096> chunk{};
+    for (;;) {
+      const ssize_t received = recv(socket_, chunk.data(), chunk.size(), 0);
+      if (received == 0 || (received < 0 && errno == ECONNRESET)) return reply;
+      // The fuzzer's timer interrupts a wait now and then.
+      if (received < 0 && errno == EINTR) continue;
+      ensure(received > 0, "the connection was left waiting");
+      reply.append(chunk.data(), received);
+    }
+  }
+
+ private:
+  int socket_;
+};
+
+/// The bytes of a connection, from its request line to its close. The listener may refuse them or drop the
+/// connection, but it answers in HTTP or not at all, ends every connection, and lives on for the next.
+void fuzzConnections(std::string_view input) {
+  static server::TestServer local;
+  static const server::HttpListener listener(local.server(), 0);
+  static const std::string port = [] {
+    const std::string address = listener.baseAddress();
+    const std::size_t colon = address.rfind(':');
+    return address.substr(colon + 1, address.find('/', colon) - colon - 1);
+  }();
+
+  std::string bytes(input);
+  for (std::size_t mark = bytes.find(kPortMark); mark != std::string::npos; mark = bytes.find(kPortMark, mark))
+    bytes.replace(mark, kPortMark.size(), port);
+  const std::string reply = Sent(std::stoi(port), bytes).reply();
+  ensure(reply.empty() || reply.starts_with("HTTP/1.1 "), "a reply that is not HTTP: " + reply.substr(0, 40));
+}
+
 }  // namespace
 
 const std::map<std::string_view, FuzzTarget>& fuzzTargets() {
   static const std::map<std::string_view, FuzzTarget> targets{
-      {"forms", fuzzForms},   {"positions", fuzzPositions}, {"solutions", fuzzSolutions},
-      {"arrows", fuzzArrows}, {"store", fuzzStore},         {"requests", fuzzRequests},
+      {"forms", fuzzForms}, {"positions", fuzzPositions}, {"solutions", fuzzSolutions},     {"arrows", fuzzArrows},
+      {"store", fuzzStore}, {"requests", fuzzRequests},   {"connections", fuzzConnections},
   };
   return targets;
 }

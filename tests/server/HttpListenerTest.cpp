@@ -318,6 +318,53 @@ TEST(HttpListener, RefusesWhatItCannotServeAndSaysWhy) {
   }
 }
 
+/// As many fields as that, each a few bytes long.
+std::string shortFields(int count) {
+  std::string fields;
+  for (int i = 0; i < count; ++i) fields += "T" + std::to_string(i) + ":\r\n";
+  return fields;
+}
+
+// What the parser refuses, or cannot hold, ends that connection with a 400 and nothing else: the listener serves on.
+TEST(HttpListener, RefusesHeadsAndFramingBeyondTheirLimitsAndServesOn) {
+  TestServer server;
+  const HttpListener listener(server.server(), 0);
+  const std::string chunked = headFor(listener) + "Content-Type: " + kForm + "\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string longValue(70'000, 'x');
+  struct Case {
+    std::string name;
+    std::string request;
+  };
+  const Case cases[] = {
+      {"a trailer longer than a head", chunked + "0\r\nTrailer: " + longValue + "\r\n\r\n"},
+      {"trailers longer than a head together", chunked + "0\r\n" +
+                                                   [] {
+                                                     std::string fields;
+                                                     for (int i = 0; i < 2'000; ++i)
+                                                       fields += "T" + std::to_string(i) + ": " + std::string(40, 'y') +
+                                                                 "\r\n";
+                                                     return fields;
+                                                   }() +
+                                                   "\r\n"},
+      {"a chunk extension longer than a head", chunked + "1;" + longValue + "\r\nx\r\n0\r\n\r\n"},
+      {"a last chunk's extension longer than a head", chunked + "0;" + longValue + "\r\n\r\n"},
+      // Each field costs more to keep than its few bytes.
+      {"more fields than a request needs", headFor(listener) + shortFields(200) + "Content-Length: 0\r\n\r\n"},
+      {"more trailers than a request needs", chunked + "0\r\n" + shortFields(200) + "\r\n"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_THAT(roundTrip(listener, test.request),
+                testing::Optional(testing::Field(&Reply::head, testing::StartsWith("HTTP/1.1 400 "))));
+    EXPECT_EQ(pageStatus(listener, server), 200);
+  }
+  // Trailers within the limit are read and have no say: the head's fields are those that count.
+  const auto trailed =
+      roundTrip(listener, chunked + "17\r\nsession_key=1&game_id=2\r\n0\r\nOrigin: https://attacker.example\r\n\r\n");
+  ASSERT_TRUE(trailed);
+  EXPECT_THAT(trailed->head, testing::StartsWith("HTTP/1.1 200 "));
+}
+
 TEST(HttpListener, AnswersHeadAsGetWithoutTheBody) {
   TestServer server;
   const HttpListener listener(server.server(), 0);
@@ -414,7 +461,7 @@ TEST(HttpListener, ClosesTheOldestOfTheConnectionsThatHaveSentNothingWhenFull) {
 }
 
 // Connections that are opened again as soon as they close turn the cap over quickly. One whose request has begun to
-// arrive is not closed for them, however old it is.
+// arrive is given a moment longer than they are, as its body may follow its head a moment later.
 TEST(HttpListener, AnswersARequestInTwoWritesWhileConnectionsAreReopenedBesideIt) {
   constexpr int kCap = 4;
   TestServer server;
@@ -431,18 +478,86 @@ TEST(HttpListener, AnswersARequestInTwoWritesWhileConnectionsAreReopenedBesideIt
     EXPECT_THAT(reopened[i]->replyUntilClosed(), testing::Optional(testing::IsEmpty()));
 }
 
-// When every open connection has a request under way, there is no room for another, and it is told so.
-TEST(HttpListener, RefusesAConnectionForWhichThereIsNoRoom) {
+/// Connects and sends a head that asks to be told to go on, and returns once the listener has read it.
+std::unique_ptr<RawClient> headOnly(const HttpListener& listener) {
+  auto client = std::make_unique<RawClient>(listener);
+  client->send(headFor(listener) + "Expect: 100-continue\r\nContent-Type: " + kForm + "\r\nContent-Length: 23\r\n\r\n");
+  EXPECT_THAT(client->next(), testing::Optional(testing::StartsWith("HTTP/1.1 100 ")));
+  return client;
+}
+
+// A head whose body has stalled is no more deserving than a connection that has sent nothing: at the cap, the one
+// that has been silent longest goes first, and a head is told that its request came too late.
+TEST(HttpListener, ClosesTheConnectionSilentLongestWhenFullWhetherOrNotItsHeadCame) {
   TestServer server;
   HandClock clock;
-  const HttpListener listener(server.server(), 0, cappedAt(clock, 2));
-  const auto arriving = idleConnections(listener, 2);
-  for (const auto& connection : arriving) connection->send(headFor(listener));
+  const HttpListener listener(server.server(), 0, cappedAt(clock, 3));
+  const RawClient idle(listener);
+  const auto stalled = headOnly(listener);
+  clock.advance(1s);
+  const auto sending = headOnly(listener);
+
+  const RawClient newer(listener);
+  EXPECT_THAT(idle.replyUntilClosed(), testing::Optional(testing::IsEmpty())) << "first in age of those as silent";
+  const RawClient newest(listener);
+  EXPECT_THAT(stalled->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 408 ")));
+  sending->send("session_key=1&game_id=2");
+  EXPECT_THAT(sending->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200 ")));
+}
+
+/// Holds every password hash of the server at its start until released.
+class HeldHashes {
+ public:
+  explicit HeldHashes(TestServer& server) {
+    server.options().slowWork.onHash = [this] {
+      std::unique_lock lock(mutex_);
+      ++held_;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return released_; });
+    };
+    server.restart();
+  }
+  ~HeldHashes() { release(); }
+
+  void awaitHeld(int hashes) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(kGuardSeconds), [&] { return held_ == hashes; });
+  }
+  void release() {
+    const std::scoped_lock lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int held_ = 0;
+  bool released_ = false;
+};
+
+// When every open connection has a request under way, there is no room for another, and it is told so.
+TEST(HttpListener, RefusesAConnectionForWhichThereIsNoRoom) {
+  constexpr int kCap = 2;
+  TestServer server;
+  server.options().slowWork.hashesAtOnce = kCap;
+  server.registered("hisha", "secret");
+  HeldHashes held(server);
+  HandClock clock;
+  const HttpListener listener(server.server(), 0, cappedAt(clock, kCap));
+  const std::string login = "name=hisha&pass=secret&session_key=1&game_id=2";
+  const auto logins = idleConnections(listener, kCap);
+  for (const auto& connection : logins) {
+    connection->send("POST /vlm/logins/login/ HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) +
+                     "\r\nContent-Type: " + kForm + "\r\nContent-Length: " + std::to_string(login.size()) + "\r\n\r\n" +
+                     login);
+  }
+  held.awaitHeld(kCap);
   const RawClient refused(listener);
   EXPECT_THAT(refused.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 503")));
-  for (const auto& connection : arriving) {
-    connection->send("Content-Length: 0\r\n\r\n");
-    EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 200")));
+  held.release();
+  for (const auto& connection : logins) {
+    EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::HasSubstr("lc=2")));
   }
 }
 

@@ -1,7 +1,9 @@
 // The server program, stopped as the app stops the one that it starts.
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +49,7 @@ struct Folder {
 class ServerProcess {
  public:
   explicit ServerProcess(const fs::path& dataDir, const fs::path& errors = {}) : program_(dataDir, errors) {}
+  ServerProcess(const fs::path& dataDir, ServerProgram::Unread output) : program_(dataDir, output) {}
 
   std::optional<int> stopBy(int signal) { return program_.stopBy(signal, kStopGuard); }
   std::optional<int> awaitEnd() { return program_.awaitEnd(kStopGuard); }
@@ -115,6 +118,57 @@ TEST(ServerProgram, RefusesAndEndsSayingWhyWhenItsDatabaseIsRemoved) {
   const std::string text{std::istreambuf_iterator<char>(said), {}};
   EXPECT_THAT(text, testing::EndsWith("solvane-server: the database " + database.string() +
                                       " was removed while the server ran, so it can keep nothing more\n"));
+}
+
+/// A port that nothing listens on, as far as the system can tell.
+int freePort() {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
+bool endedWell(const std::optional<int>& status) { return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0; }
+
+// As when it was started with its output into a reader that has gone: each line that it writes fails.
+TEST(ServerProgram, ServesOnWhenNoOneReadsItsOutput) {
+  const Folder folder;
+  ServerProcess server(folder.path / "server", ServerProgram::Unread{freePort()});
+  EXPECT_THAT(server.post("logins/loginJudge/", {{"session_key", 1}, {"game_id", 2}}), Holds({{"lc", 2}}));
+  EXPECT_TRUE(endedWell(server.stopBy(SIGTERM)));
+}
+
+// As when the terminal that started it closes.
+TEST(ServerProgram, EndsOnAHangUpAsOnItsSignal) {
+  const Folder folder;
+  ServerProcess server(folder.path / "server");
+  EXPECT_THAT(server.post("logins/loginJudge/", {{"session_key", 1}, {"game_id", 2}}), Holds({{"lc", 2}}));
+  EXPECT_TRUE(endedWell(server.stopBy(SIGHUP)));
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// Each thread takes room for its stack, so a limit on memory leaves room for only some of them.
+TEST(ServerProgram, SaysSoAndEndsWhenItCannotStartItsThreads) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the address sanitizer alone takes more room than the limits give";
+  const Folder folder;
+  for (const std::size_t kilobytes : {61'440, 204'800}) {
+    SCOPED_TRACE(kilobytes);
+    const auto ended =
+        ServerProgram::runWithin({"--data-dir", folder.path / "server", "--port", "0"}, kilobytes, kStopGuard);
+    ASSERT_TRUE(ended) << "still running";
+    EXPECT_TRUE(WIFEXITED(ended->status) && WEXITSTATUS(ended->status) == 1);
+    // One line, and about the start rather than the folder.
+    EXPECT_THAT(ended->told,
+                testing::MatchesRegex("solvane-server: (cannot start a thread: [^\n]+|not enough memory)\n"));
+  }
 }
 
 }  // namespace
