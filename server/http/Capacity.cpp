@@ -25,7 +25,8 @@ void raiseDescriptorLimit() {
 }
 
 int connectionCapacity() {
-  constexpr rlim_t kByMemory = rules::kConnectionsMemory / Connection::kMostHeld;
+  // The memory that connections may hold bounds them anyway, each holding at least itself.
+  constexpr rlim_t kByMemory = rules::kConnectionsMemory / sizeof(Connection);
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1;
   const rlim_t open = limit.rlim_cur == RLIM_INFINITY ? kByMemory : limit.rlim_cur;

@@ -6,7 +6,7 @@ namespace solvane::server {
 void raiseDescriptorLimit();
 
 /// How many connections may be open at once: as many as the open files allow, less those that the database and the
-/// listener itself need, and no more than the memory kept for connections holds when each is as full as it may be.
+/// listener itself need. The memory that they hold bounds them besides, as the listener counts it.
 int connectionCapacity();
 
 }  // namespace solvane::server

@@ -174,7 +174,17 @@ bool Connection::givesWay() const {
   return socket_.available(failure) == 0 && !failure;
 }
 
+std::size_t Connection::held() const {
+  if (stage_ == Stage::reading && !expired_) return kMostHeld;
+  return sizeof(Connection) + buffer_.capacity() + arrivedBytes_ + std::max(response_.body().size(), kReplyRoom);
+}
+
 Arrival Connection::arrival(bool bodyTooLong) {
+  const auto& request = parser_.get();
+  arrivedBytes_ = request.target().size() + request.body().size();
+  for (const auto& field : request) {
+    arrivedBytes_ += field.name_string().size() + field.value().size() + RequestParser::kFieldBookkeeping;
+  }
   Arrival made{.method = std::move(head_->method),
                .target = std::move(head_->target),
                .host = std::move(head_->host),

@@ -44,11 +44,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
   /// Of the request line and the headers; the app sends a few hundred bytes. So too of what is held unread at once,
   /// which bounds the framing of a chunked body: a line of a chunk, and the trailers.
   static constexpr std::uint32_t kMaxHeadBytes = 64 * 1024;
+  /// Kept for a reply, most of which are far shorter.
+  static constexpr std::size_t kReplyRoom = 16 * 1024;
   /// The most memory that one connection holds, with a request as long as may be: its unread bytes, the fields of
   /// its head and of its trailers with their bookkeeping, its body, and its reply.
   static constexpr std::size_t kMostHeld = 3 * kMaxHeadBytes +
                                            RequestParser::kMostFields * RequestParser::kFieldBookkeeping +
-                                           rules::kMaxBodyBytes + 16 * 1024;
+                                           rules::kMaxBodyBytes + kReplyRoom;
 
   Connection(boost::asio::ip::tcp::socket socket, ConnectionHost& host, std::uint64_t serial);
 
@@ -63,6 +65,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool waitsOnClient() const { return stage_ == Stage::reading || stage_ == Stage::lingering; }
   /// Whether it waits on its client and is not being ended already, so that it could be ended for room.
   bool mayGiveWay() const { return waitsOnClient() && !expired_; }
+  /// Whether it is being ended, for room or by its deadline, and only tells its client so before it closes.
+  bool isEnding() const { return expired_; }
   /// Whether it may be ended for room now: it may give way, and has nothing from its client that is still unread.
   bool givesWay() const;
   /// When, for room, it counts as silent from: when its client last sent a byte of a request, or it was accepted, or
@@ -71,6 +75,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
   Clock::time_point deadline() const { return deadline_; }
   /// In the order of accepting.
   std::uint64_t serial() const { return serial_; }
+  /// The memory that it holds or may yet hold: while its request arrives, as much as the longest request could;
+  /// once that has arrived, or it is being ended, what it has, with room for its reply.
+  std::size_t held() const;
 
  private:
   enum class Stage { reading, answering, writing, lingering, closed };
@@ -109,6 +116,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool expired_ = false;
   /// It asked to be told to go on before it sends its body, and has not been yet.
   bool waitsToSend_ = false;
+  /// The bytes of the request that arrived: its head's fields with their bookkeeping, and its body.
+  std::size_t arrivedBytes_ = 0;
   /// As the head came: trailers have no say.
   std::optional<Head> head_;
   boost::beast::flat_buffer buffer_{kMaxHeadBytes};

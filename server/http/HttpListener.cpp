@@ -109,7 +109,7 @@ class HttpListener::Loop {
   }
 
   void admit(tcp::socket socket) {
-    const bool hasRoom = connections_.size() < static_cast<std::size_t>(options_.connections) || makeRoom();
+    const bool hasRoom = fits() || makeRoom();
     error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
     const auto connection = std::make_shared<Connection>(std::move(socket), host_, nextSerial_++);
@@ -119,9 +119,21 @@ class HttpListener::Loop {
     connection->start();
   }
 
-  /// Ends the connection that has been silent longest of those that wait on their clients, whether its request
-  /// has begun or not: one whose request keeps arriving is not silent for long. Those that are being answered get
-  /// their replies.
+  /// Whether one more connection, with a request as long as may be, fits beside those open.
+  bool fits() const {
+    // One that is being ended counts no more, although it stays a moment to say so.
+    std::size_t open = 1;
+    std::size_t held = Connection::kMostHeld;
+    for (const auto& [serial, connection] : connections_) {
+      if (!connection->isEnding()) ++open;
+      held += connection->held();
+    }
+    return open <= static_cast<std::size_t>(options_.connections) && held <= options_.memory;
+  }
+
+  /// Ends the connections that have been silent longest of those that wait on their clients, whether their requests
+  /// have begun or not, until one more fits: one whose request keeps arriving is not silent for long. Those that are
+  /// being answered get their replies.
   bool makeRoom() {
     // One whose input has come but is not read yet is not silent, and is passed over.
     std::vector<const Connection*> passedOver;
@@ -135,11 +147,12 @@ class HttpListener::Loop {
         }
       }
       if (!quietest) return false;
-      if (quietest->givesWay()) {
-        quietest->expire();
-        return true;
+      if (!quietest->givesWay()) {
+        passedOver.push_back(quietest);
+        continue;
       }
-      passedOver.push_back(quietest);
+      quietest->expire();
+      if (fits()) return true;
     }
   }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/Rules.h"
 #include "core/Server.h"
 #include "http/Capacity.h"
 
@@ -19,9 +21,11 @@ class HttpListener {
     std::function<std::chrono::steady_clock::time_point()> clock = std::chrono::steady_clock::now;
     /// A request that has not arrived whole this long after its connection was accepted is dropped.
     std::chrono::milliseconds requestTime = std::chrono::seconds(2);
-    /// Open at most at once. A new connection beyond them ends the one that has been silent longest of those that
-    /// wait on their clients; when every one has a request under way, it is refused.
+    /// Open at most at once, and the memory that they may hold together (`Connection::held`). A new connection
+    /// beyond either ends the one that has been silent longest of those that wait on their clients, as many as it
+    /// takes; when every one has a request under way, it is refused.
     int connections = connectionCapacity();
+    std::size_t memory = rules::kConnectionsMemory;
   };
 
   /// Port 0 picks a free one. Throws when the port cannot be had.

@@ -8,11 +8,14 @@
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
+#include "http/Connection.h"
 #include "server/Expect.h"
 
 namespace solvane::server {
@@ -555,6 +558,36 @@ TEST(HttpListener, RefusesAConnectionForWhichThereIsNoRoom) {
   held.awaitHeld(kCap);
   const RawClient refused(listener);
   EXPECT_THAT(refused.replyUntilClosed(), testing::Optional(testing::StartsWith("HTTP/1.1 503")));
+  held.release();
+  for (const auto& connection : logins) {
+    EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::HasSubstr("lc=2")));
+  }
+}
+
+// A request that has arrived holds what it is, not what the longest might: connections under way count at their
+// size, so that many logins waiting for their hashes leave room beside them for as many as the memory takes.
+TEST(HttpListener, CountsARequestThatHasArrivedAtItsSizeAgainstTheMemoryForConnections) {
+  constexpr int kLogins = 4;
+  TestServer server;
+  server.options().slowWork.hashesAtOnce = kLogins;
+  server.registered("hisha", "secret");
+  HeldHashes held(server);
+  HandClock clock;
+  HttpListener::Options options = timedBy(clock);
+  // Room for two connections whose requests are still arriving, and none more.
+  options.memory = 2 * Connection::kMostHeld;
+  const HttpListener listener(server.server(), 0, options);
+  const std::string login = "name=hisha&pass=secret&session_key=1&game_id=2";
+  std::vector<std::unique_ptr<RawClient>> logins;
+  for (int i = 0; i < kLogins; ++i) {
+    logins.push_back(std::make_unique<RawClient>(listener));
+    logins.back()->send("POST /vlm/logins/login/ HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) +
+                        "\r\nContent-Type: " + kForm + "\r\nContent-Length: " + std::to_string(login.size()) +
+                        "\r\n\r\n" + login);
+    // Each is taken in only once the one before is under way.
+    held.awaitHeld(i + 1);
+  }
+  EXPECT_EQ(pageStatus(listener, server), 200);
   held.release();
   for (const auto& connection : logins) {
     EXPECT_THAT(connection->replyUntilClosed(), testing::Optional(testing::HasSubstr("lc=2")));
