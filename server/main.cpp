@@ -1,5 +1,6 @@
 // solvane-server [--data-dir DIR] [--port N]: the app server on the player's own machine.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -91,6 +92,19 @@ Server open(const fs::path& dataDir) {
   }
 }
 
+/// Each password hash maps its memory when it begins and unmaps it when it ends, many times a second while players log
+/// in, and holds the process's map of memory meanwhile. A thread whose heap grows or shrinks must change that map too,
+/// so it waits, and a request that holds the database's turn makes every other wait with it. Heaps that grow in larger
+/// steps, and keep a few megabytes free at their top rather than handing them back at once, seldom change the map. The
+/// steps cost nothing until they are used.
+void steadyHeaps() {
+#ifdef __GLIBC__
+  constexpr int kHeapStep = 8 * 1024 * 1024;
+  mallopt(M_TOP_PAD, kHeapStep);
+  mallopt(M_TRIM_THRESHOLD, kHeapStep);
+#endif
+}
+
 void serveUntilStopped(const Arguments& arguments) {
   // Blocked before any thread starts, so that only the wait below takes them. A hang-up, as when the terminal that
   // started the server closes, stops it as a request to end does.
@@ -100,6 +114,7 @@ void serveUntilStopped(const Arguments& arguments) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   raiseDescriptorLimit();
+  steadyHeaps();
   Server server = open(arguments.dataDir.empty() ? defaultDataDir() : arguments.dataDir);
   const HttpListener listener(server, arguments.port);
   std::cout << listener.baseAddress() << std::endl;
