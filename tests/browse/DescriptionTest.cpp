@@ -37,6 +37,15 @@ struct Description : AppTest {
     return {frame("tab_description_good_mc"), frame("tab_description_request_mc"), frame("tab_description_edit_mc")};
   }
   void save() { press("description_edit_mc.BtnCreateSaveMc"); }
+  /// Votes for the description, then opens the work again as its author and saves a new one, both replies still out.
+  void voteThenSaveAsTheAuthor() {
+    open();
+    press("tab_description_good_mc");
+    open({{"auflg", 1}});
+    press("tab_description_edit_mc");
+    type(kTypedText, "書き直し");
+    save();
+  }
 };
 
 TEST_F(Description, TheTabsOfferWhatTheReaderMayDo) {
@@ -87,12 +96,7 @@ TEST_F(Description, AGoodAndARequestCountOnceAndOutlastThePanel) {
 }
 
 TEST_F(Description, LateRepliesLeaveTheNextWorkAlone) {
-  open();
-  press("tab_description_good_mc");
-  open({{"auflg", 1}});
-  press("tab_description_edit_mc");
-  type(kTypedText, "書き直し");
-  save();
+  voteThenSaveAsTheAuthor();
 
   open({}, 19);
   reply(kGood, {{"r", 1}});
@@ -104,12 +108,7 @@ TEST_F(Description, LateRepliesLeaveTheNextWorkAlone) {
 }
 
 TEST_F(Description, ASaveThatFailsAfterAnotherReplySaysSoAndCanBeSentAgain) {
-  open();
-  press("tab_description_good_mc");
-  open({{"auflg", 1}});
-  press("tab_description_edit_mc");
-  type(kTypedText, "書き直し");
-  save();
+  voteThenSaveAsTheAuthor();
   // The good's reply stops the counter that the save would have timed out on.
   reply(kGood, {{"r", 1}});
   fail(kSave);

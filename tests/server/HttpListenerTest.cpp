@@ -539,6 +539,13 @@ class HeldHashes {
   bool released_ = false;
 };
 
+/// A login by password of the account "hisha", whole.
+std::string loginBy(const HttpListener& listener) {
+  const std::string login = "name=hisha&pass=secret&session_key=1&game_id=2";
+  return "POST /vlm/logins/login/ HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) +
+         "\r\nContent-Type: " + kForm + "\r\nContent-Length: " + std::to_string(login.size()) + "\r\n\r\n" + login;
+}
+
 // When every open connection has a request under way, there is no room for another, and it is told so.
 TEST(HttpListener, RefusesAConnectionForWhichThereIsNoRoom) {
   constexpr int kCap = 2;
@@ -548,12 +555,9 @@ TEST(HttpListener, RefusesAConnectionForWhichThereIsNoRoom) {
   HeldHashes held(server);
   HandClock clock;
   const HttpListener listener(server.server(), 0, cappedAt(clock, kCap));
-  const std::string login = "name=hisha&pass=secret&session_key=1&game_id=2";
   const auto logins = idleConnections(listener, kCap);
   for (const auto& connection : logins) {
-    connection->send("POST /vlm/logins/login/ HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) +
-                     "\r\nContent-Type: " + kForm + "\r\nContent-Length: " + std::to_string(login.size()) + "\r\n\r\n" +
-                     login);
+    connection->send(loginBy(listener));
   }
   held.awaitHeld(kCap);
   const RawClient refused(listener);
@@ -577,13 +581,10 @@ TEST(HttpListener, CountsARequestThatHasArrivedAtItsSizeAgainstTheMemoryForConne
   // Room for two connections whose requests are still arriving, and none more.
   options.memory = 2 * Connection::kMostHeld;
   const HttpListener listener(server.server(), 0, options);
-  const std::string login = "name=hisha&pass=secret&session_key=1&game_id=2";
   std::vector<std::unique_ptr<RawClient>> logins;
   for (int i = 0; i < kLogins; ++i) {
     logins.push_back(std::make_unique<RawClient>(listener));
-    logins.back()->send("POST /vlm/logins/login/ HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(portOf(listener)) +
-                        "\r\nContent-Type: " + kForm + "\r\nContent-Length: " + std::to_string(login.size()) +
-                        "\r\n\r\n" + login);
+    logins.back()->send(loginBy(listener));
     // Each is taken in only once the one before is under way.
     held.awaitHeld(i + 1);
   }
